@@ -1,0 +1,27 @@
+#pragma once
+// The one boundary between stored Windows-1252 texts and the widgets' QString.
+
+#include "ShortString.h"
+
+#include <QColor>
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+QString ToQt(std::string_view cp1252);
+inline QString ToQt(const ShortString& text) { return ToQt(text.view()); }
+std::string FromQt(const QString& text);  // characters Windows-1252 lacks become '?'
+
+// Colours are given blue-high (0x800000 is navy).
+inline QColor BlueHigh(uint32_t bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+constexpr uint32_t ColorNavy = 0x800000;
+constexpr uint32_t ColorWhite = 0xFFFFFF;
+constexpr uint32_t ColorHeader = 0xFFFF80;      // header rows and instruction boxes
+constexpr uint32_t ColorMainWindow = 0xFEFCE2;  // the main window, copied into every screen
+constexpr uint32_t ColorCorrect = 0x87FAB3;
+constexpr uint32_t ColorWrong = 0x0000FF;
