@@ -38,6 +38,10 @@ public:
     // Lays the form out for a message or a choice (the parts of the calls below before showing).
     void PrepareMessage(const QString& text, uint8_t kind);
     void PrepareChoice(const QString& heading, int count, const std::array<QString, 5>& options);
+
+    // Escape and the close box: a message closes as before, a choice stays up until an option
+    // is chosen and "O.K." pressed.
+    void reject() override;
 };
 
 extern TfrmShowMsg* frmShowMsg;
@@ -48,7 +52,7 @@ extern int32_t ChoiceResult;
 // Kind 2 shows "O.K." and "Cancel"; any other kind "O.K." alone. Returns 1 or 2; shows nothing
 // (and returns 0) while the forms are not ready.
 int ShowMessageForm(TfrmShowMsg* form, const QString& text, uint8_t kind);
-// One to five options; returns 10 x the number of the chosen option.
+// One to five options; returns 10 x the number of the chosen option (0 only without a form).
 int ShowChoiceForm(TfrmShowMsg* form, const QString& heading, int count, const std::array<QString, 5>& options);
 
 // Tests answer the form instead of a user: the answer gets the laid-out form, may inspect it
