@@ -436,8 +436,15 @@ void TfrmMain::ChangeScreenClick(int screen)
     CurrentScreenForm->FormShow();
     if (leftOptions)
         ShowCurrentScreen();
+    FocusScreenOnView();
     if (!frmOptions->OpenedAtStart)
         RefreshQuickHints();
+}
+
+void TfrmMain::FocusScreenOnView()
+{
+    // The start-up Options pages lie over the screen beneath them.
+    FocusOnPage(frmOptions && frmOptions->isVisible() ? frmOptions : CurrentScreenForm);
 }
 
 void TfrmMain::ShowCurrentScreen()
@@ -445,10 +452,10 @@ void TfrmMain::ShowCurrentScreen()
     if (CurrentScreen == ScreenOptions) {
         frmOptions->ShowSetupPage = 1;
         frmOptions->FormShow();
-        return;
-    }
-    if (CurrentScreen >= ScreenWordLists && CurrentScreen <= ScreenCustomLists && Screens[CurrentScreen])
+    } else if (CurrentScreen >= ScreenWordLists && CurrentScreen <= ScreenCustomLists && Screens[CurrentScreen]) {
         Screens[CurrentScreen]->FormShow();
+    }
+    FocusScreenOnView();
 }
 
 ResizeDecision TfrmMain::FormCanResize(int newWidth, int newHeight)

@@ -103,6 +103,7 @@ private slots:
     void startUpPagesKeepTheKeyboard();
     void optionsBoxSelectsOptions();
     void leavingOptionsShowsTheNextScreenTwice();
+    void onlyTheScreenOnViewHoldsTheFocus();
     void resizeBelowTheMinimumSnapsBackWithAMessage();
     void nominalFontsShrinkFreelyAt96Dpi();
     void closeWritesTheDataFile_data();
@@ -798,6 +799,44 @@ void TestMainWindow::optionsBoxSelectsOptions()
     ClickBox(main, BoxHints);
     QCOMPARE(main.CurrentScreen, int(ScreenOptions));
     QCOMPARE(BoxColour(main.Boxes[BoxHints]), White);
+}
+
+// A hidden screen never keeps the keyboard: from a control of each screen to every other screen,
+// and through Options' pages, the focus lands on the screen on view.
+void TestMainWindow::onlyTheScreenOnViewHoldsTheFocus()
+{
+    AppFixture program;
+    QVERIFY(program.WriteDataFile({0, 0, 1260, 960, 2}));
+    QVERIFY(program.Start());
+    TfrmMain& main = *program.main;
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const auto onView = [](QWidget* page) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->isVisible() && page->isAncestorOf(focus);
+    };
+    const int boxes[] = {0, 1, 2, 3, 4, 5, 6, 7, BoxAbout};
+    for (int from : boxes)
+        for (int to : boxes) {
+            ClickBox(main, from);
+            QWidget* page = main.CurrentScreenForm;
+            const QList<QWidget*> controls = page->findChildren<QWidget*>();
+            for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+                if ((*it)->isVisible() && (*it)->isEnabled() && ((*it)->focusPolicy() & Qt::TabFocus)) {
+                    (*it)->setFocus();
+                    break;
+                }
+            ClickBox(main, to);
+            QVERIFY2(onView(main.CurrentScreenForm), qPrintable(QStringLiteral("box %1 to %2").arg(from).arg(to)));
+        }
+
+    TfrmOptions& options = program.options();
+    ClickBox(main, 7);
+    QTest::mouseClick(options.bnSearch, Qt::LeftButton);
+    QVERIFY(onView(options.PanelSearchIt));
+    options.bnReturn->setFocus();
+    QTest::mouseClick(options.bnReturn, Qt::LeftButton);
+    QVERIFY(onView(options.PanelChangeIt));
 }
 
 void TestMainWindow::leavingOptionsShowsTheNextScreenTwice()
