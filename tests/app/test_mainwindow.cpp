@@ -753,8 +753,9 @@ void TestMainWindow::startUpPagesKeepTheKeyboard()
         QCOMPARE(stops.size(), 2);
     }
 
+    // Enter presses the focused "Continue" (the keypad's Enter below), as Space does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The set-up page: its own controls, "Continue" among them, and nothing of Word Lists.
-    QTest::mouseClick(options.bnContinue, Qt::LeftButton);
     QVERIFY(options.PanelChangeIt->isVisible());
     QVERIFY(options.PanelChangeIt->isAncestorOf(QApplication::focusWidget()));
     for (bool backwards : {false, true}) {
@@ -764,7 +765,8 @@ void TestMainWindow::startUpPagesKeepTheKeyboard()
     }
 
     // Once the set-up is confirmed, Word Lists takes the keyboard again.
-    QTest::mouseClick(options.bnEndSetupOK, Qt::LeftButton);
+    options.bnEndSetupOK->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(main.CurrentScreen, int(ScreenWordLists));
     QVERIFY(wordLists->isEnabled());
     QTRY_VERIFY(wordLists->isAncestorOf(QApplication::focusWidget()));
