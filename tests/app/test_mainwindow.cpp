@@ -821,13 +821,7 @@ void TestMainWindow::onlyTheScreenOnViewHoldsTheFocus()
     for (int from : boxes)
         for (int to : boxes) {
             ClickBox(main, from);
-            QWidget* page = main.CurrentScreenForm;
-            const QList<QWidget*> controls = page->findChildren<QWidget*>();
-            for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-                if ((*it)->isVisible() && (*it)->isEnabled() && ((*it)->focusPolicy() & Qt::TabFocus)) {
-                    (*it)->setFocus();
-                    break;
-                }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to one of its controls
             ClickBox(main, to);
             QVERIFY2(onView(main.CurrentScreenForm), qPrintable(QStringLiteral("box %1 to %2").arg(from).arg(to)));
         }
