@@ -463,6 +463,7 @@ void TfrmOptions::bnReturnClick()
 {
     PanelSearchIt->hide();
     PanelChangeIt->show();
+    FocusOnPage(PanelChangeIt);
     RefreshQuickHints();
 }
 

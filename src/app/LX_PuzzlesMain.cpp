@@ -35,14 +35,43 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 
 TfrmMain* frmMain = nullptr;
+
+namespace {
+
+// Enter and the keypad's Enter press the focused button, as Space does, in every window of the
+// program. Edit boxes and grids keep their own use of Enter: the focus is on them then.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress ||
+            !(qobject_cast<QPushButton*>(watched) || qobject_cast<QToolButton*>(watched)))
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            return false;
+        if (!key->isAutoRepeat())  // a held key presses once
+            static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+}  // namespace
 
 
 int ScreenOfBox(int box)
@@ -74,6 +103,7 @@ TfrmMain::TfrmMain(const QString& programDir)
     frmMain = this;
     MainWindow = this;
     IgnoreFileSizeLimitSignal();
+    QCoreApplication::instance()->installEventFilter(new EnterPressesButton(this));
     ProgramDir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
     DataFilePath = LocalPath(ProgramDir + "/Lexory.dat");
     setWindowTitle("Lexory");
@@ -436,8 +466,15 @@ void TfrmMain::ChangeScreenClick(int screen)
     CurrentScreenForm->FormShow();
     if (leftOptions)
         ShowCurrentScreen();
+    FocusScreenOnView();
     if (!frmOptions->OpenedAtStart)
         RefreshQuickHints();
+}
+
+void TfrmMain::FocusScreenOnView()
+{
+    // The start-up Options pages lie over the screen beneath them.
+    FocusOnPage(frmOptions && frmOptions->isVisible() ? frmOptions : CurrentScreenForm);
 }
 
 void TfrmMain::ShowCurrentScreen()
@@ -445,10 +482,10 @@ void TfrmMain::ShowCurrentScreen()
     if (CurrentScreen == ScreenOptions) {
         frmOptions->ShowSetupPage = 1;
         frmOptions->FormShow();
-        return;
-    }
-    if (CurrentScreen >= ScreenWordLists && CurrentScreen <= ScreenCustomLists && Screens[CurrentScreen])
+    } else if (CurrentScreen >= ScreenWordLists && CurrentScreen <= ScreenCustomLists && Screens[CurrentScreen]) {
         Screens[CurrentScreen]->FormShow();
+    }
+    FocusScreenOnView();
 }
 
 ResizeDecision TfrmMain::FormCanResize(int newWidth, int newHeight)

@@ -127,6 +127,8 @@ private:
     // The window's frame, or a usual one until the window manager has framed it.
     QMargins PlacingFrame() const;
     void KeepKeyboardOnTop();
+    // Gives the keyboard to the screen on view unless one of its controls holds it.
+    void FocusScreenOnView();
 
     bool shown_ = false;
     bool startedUp_ = false;

@@ -58,6 +58,27 @@ QFrame* ColouredFrame(QWidget* parent, const QString& name, uint32_t bgr)
     return frame;
 }
 
+void FocusOnPage(QWidget* page)
+{
+    if (!page || !page->isVisible())
+        return;
+    // The window's focus widget, which takes the keys again once the window is active.
+    QWidget* const focus = page->window()->focusWidget();
+    if (focus && focus->isVisible() && focus->isEnabled() && page->isAncestorOf(focus))
+        return;
+    // The focus chain is a ring through the whole window; one round at most.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (w->window() != page->window())
+            break;
+        if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && !w->focusProxy() &&
+            (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    page->setFocus(Qt::OtherFocusReason);
+}
+
 QFrame* BoxFrame(QWidget* parent, const QString& name)
 {
     auto* frame = new QFrame(parent);

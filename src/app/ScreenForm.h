@@ -45,6 +45,10 @@ private:
 // closed. Screens call it wherever their sub-mode or page changes.
 void RefreshQuickHints();
 
+// A hidden page never keeps the keyboard: unless the focus is on a visible control of the page,
+// it goes to the page's first control in tab order (or the page itself when it has none).
+void FocusOnPage(QWidget* page);
+
 // Fills the widget's background with the colour.
 void SetWindowColour(QWidget* w, const QColor& colour);
 // The same with a colour given blue-high (ColorHeader, ColorMainWindow, ...).

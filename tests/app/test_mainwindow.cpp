@@ -103,6 +103,7 @@ private slots:
     void startUpPagesKeepTheKeyboard();
     void optionsBoxSelectsOptions();
     void leavingOptionsShowsTheNextScreenTwice();
+    void onlyTheScreenOnViewHoldsTheFocus();
     void resizeBelowTheMinimumSnapsBackWithAMessage();
     void nominalFontsShrinkFreelyAt96Dpi();
     void closeWritesTheDataFile_data();
@@ -752,8 +753,9 @@ void TestMainWindow::startUpPagesKeepTheKeyboard()
         QCOMPARE(stops.size(), 2);
     }
 
+    // Enter presses the focused "Continue" (the keypad's Enter below), as Space does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     // The set-up page: its own controls, "Continue" among them, and nothing of Word Lists.
-    QTest::mouseClick(options.bnContinue, Qt::LeftButton);
     QVERIFY(options.PanelChangeIt->isVisible());
     QVERIFY(options.PanelChangeIt->isAncestorOf(QApplication::focusWidget()));
     for (bool backwards : {false, true}) {
@@ -763,7 +765,8 @@ void TestMainWindow::startUpPagesKeepTheKeyboard()
     }
 
     // Once the set-up is confirmed, Word Lists takes the keyboard again.
-    QTest::mouseClick(options.bnEndSetupOK, Qt::LeftButton);
+    options.bnEndSetupOK->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(main.CurrentScreen, int(ScreenWordLists));
     QVERIFY(wordLists->isEnabled());
     QTRY_VERIFY(wordLists->isAncestorOf(QApplication::focusWidget()));
@@ -798,6 +801,38 @@ void TestMainWindow::optionsBoxSelectsOptions()
     ClickBox(main, BoxHints);
     QCOMPARE(main.CurrentScreen, int(ScreenOptions));
     QCOMPARE(BoxColour(main.Boxes[BoxHints]), White);
+}
+
+// A hidden screen never keeps the keyboard: from a control of each screen to every other screen,
+// and through Options' pages, the focus lands on the screen on view.
+void TestMainWindow::onlyTheScreenOnViewHoldsTheFocus()
+{
+    AppFixture program;
+    QVERIFY(program.WriteDataFile({0, 0, 1260, 960, 2}));
+    QVERIFY(program.Start());
+    TfrmMain& main = *program.main;
+    main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    const auto onView = [](QWidget* page) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && focus->isVisible() && page->isAncestorOf(focus);
+    };
+    const int boxes[] = {0, 1, 2, 3, 4, 5, 6, 7, BoxAbout};
+    for (int from : boxes)
+        for (int to : boxes) {
+            ClickBox(main, from);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // on to one of its controls
+            ClickBox(main, to);
+            QVERIFY2(onView(main.CurrentScreenForm), qPrintable(QStringLiteral("box %1 to %2").arg(from).arg(to)));
+        }
+
+    TfrmOptions& options = program.options();
+    ClickBox(main, 7);
+    QTest::mouseClick(options.bnSearch, Qt::LeftButton);
+    QVERIFY(onView(options.PanelSearchIt));
+    options.bnReturn->setFocus();
+    QTest::mouseClick(options.bnReturn, Qt::LeftButton);
+    QVERIFY(onView(options.PanelChangeIt));
 }
 
 void TestMainWindow::leavingOptionsShowsTheNextScreenTwice()
