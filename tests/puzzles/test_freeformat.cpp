@@ -105,7 +105,8 @@ private slots:
         for (auto [c, r] : word)
             QCOMPARE(XWordGrid[c][r].CheckMark, "1");
 
-        // An accented letter committed by a dead key or Compose goes into its cell.
+        // An accented letter committed by a dead key or Compose goes into its empty cell.
+        screen->PanelClear.All->click();
         int ac = -1, ar = -1;
         for (int i = 0; i < XWordCols * XWordRows && ac < 0; ++i) {
             const XWordCell& cell = XWordGrid[i % XWordCols][i / XWordCols];
