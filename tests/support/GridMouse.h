@@ -1,6 +1,6 @@
 #pragma once
-// The mouse on grid cells as the widget tests drive it: clicks, input-method text, drags from one cell to another
-// cell or point, and the colour a cell is painted.
+// The mouse on grid cells as the widget tests drive it: clicks, drags from one cell to another
+// cell or point, the colour a cell is painted; and text an input method commits to a cell.
 
 #include "LexGrid.h"
 
