@@ -1,6 +1,7 @@
 #include "LexGrid.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -604,6 +605,47 @@ void LexGrid::keyPressEvent(QKeyEvent* event)
     event->accept();
     if (m_col >= 0 && m_row >= 0 && Selectable(m_col + dc, m_row + dr))
         TrySelect(m_col + dc, m_row + dr);
+}
+
+void LexGrid::SetTakesTypedText(bool on)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, on);
+    setInputMethodHints(on ? Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase : Qt::ImhNone);
+}
+
+void LexGrid::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->accept();
+    if (!TakesTypedText())
+        return;
+    // The pre-edit (a dead key still waiting for its letter) is not shown: a cell holds one
+    // finished letter. Each committed character is the key press a keyboard with that key sends:
+    // the key code of a Latin-1 character is its capital's code, and Shift marks a capital.
+    const QPointer<LexGrid> self(this);
+    for (const char32_t ch : event->commitString().toUcs4()) {
+        if (!QChar::isPrint(ch))
+            continue;
+        QKeyEvent press(QEvent::KeyPress, int(QChar::toUpper(ch)), QChar::isUpper(ch) ? Qt::ShiftModifier : Qt::NoModifier,
+                        QString::fromUcs4(&ch, 1));
+        QCoreApplication::sendEvent(this, &press);
+        if (!self || !TakesTypedText())
+            return;
+    }
+}
+
+QVariant LexGrid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled: return TakesTypedText() && isEnabled();
+    case Qt::ImCursorRectangle: {
+        const QRect cell = CellRect(m_col, m_row);
+        return cell.isEmpty() ? rect() : cell;
+    }
+    case Qt::ImSurroundingText: return QString();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition: return 0;
+    default: return QWidget::inputMethodQuery(query);
+    }
 }
 
 void LexGrid::wheelEvent(QWheelEvent* event)

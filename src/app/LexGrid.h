@@ -18,6 +18,7 @@
 #include <functional>
 #include <vector>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QPainter;
 class QScrollBar;
@@ -82,6 +83,13 @@ public:
     void SetTopRow(int r);         // clamped to the rows that can be on top
     int VisibleRowCount() const;   // non-fixed rows fully on screen from TopRow
 
+    // Text from an input method (a dead key, Compose) arrives as key presses, one per committed
+    // character, so it takes the same key handling as typed letters. Only for grids the user
+    // types letters into; off by default, so other grids leave dead keys alone.
+    bool TakesTypedText() const { return testAttribute(Qt::WA_InputMethodEnabled); }
+    void SetTakesTypedText(bool on);
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     bool DragEnabled() const { return m_dragEnabled; }
     void SetDragEnabled(bool on);
     bool Dragging() const { return m_dragState == DragState::Dragging; }
@@ -122,6 +130,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     enum class DragState { None, Armed, Dragging };

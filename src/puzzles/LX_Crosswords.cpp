@@ -197,6 +197,7 @@ TfrmCrosswords::TfrmCrosswords(QWidget* mainWindow) : TScreenForm(mainWindow)
             sgCrossMouseDown(col, row);
     };
     sgCross->installEventFilter(this);  // Tab must reach the grid before the focus chain does
+    sgCross->SetTakesTypedText(true);    // "á" from a dead key or Compose is a typed letter too
 
     sgClues = new LexGrid(PanelXWord);
     sgClues->setObjectName("sgClues");

@@ -9,6 +9,7 @@
 #include "CrosswordPlay.h"
 #include "LX_Crosswords.h"
 #include "LexGrid.h"
+#include "QtText.h"
 #include "XWordGrid.h"
 
 #include "AnswerIndex.h"
@@ -21,6 +22,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -200,6 +202,17 @@ private slots:
             QVERIFY(XWordGrid[c][r].Typed.empty());
         QCOMPARE(XWordClues.At(clueCol, clueRow)[1], '0');
         QVERIFY(!screen->PanelClear.Letter->isEnabled());
+
+        // Dead keys and Compose commit through the input method: typed as keys are, in lower case.
+        QVERIFY(screen->sgCross->inputMethodQuery(Qt::ImEnabled).toBool());
+        auto [ac, ar] = *std::find_if(word.begin(), word.end(), [](auto cell) { return HasAccent({cell}); });
+        CommitToCell(screen->sgCross, ac, ar, QStringLiteral("Ü"));
+        QCOMPARE(ToQt(XWordGrid[ac][ar].Typed), QStringLiteral("ü"));
+        CommitToCell(screen->sgCross, ac, ar, ToQt(XWordGrid[ac][ar].Answer));
+        QVERIFY(std::make_pair(int(SelCol), int(SelRow)) != std::make_pair(ac, ar));  // moved on
+        ClickCell(screen->sgCross, ac, ar);
+        screen->PanelCheck.Letter->click();
+        QCOMPARE(XWordGrid[ac][ar].CheckMark, "1");
 
         // Tab goes to the next clue and the grid keeps the focus.
         screen->sgCross->setFocus();

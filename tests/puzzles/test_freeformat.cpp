@@ -14,6 +14,7 @@
 #include "LX_Crosswords.h"
 #include "LX_WordSearch.h"
 #include "LexGrid.h"
+#include "QtText.h"
 #include "TestVocabulary.h"
 #include "XWordGrid.h"
 
@@ -103,6 +104,20 @@ private slots:
         screen->PanelCheck.Word->click();
         for (auto [c, r] : word)
             QCOMPARE(XWordGrid[c][r].CheckMark, "1");
+
+        // An accented letter committed by a dead key or Compose goes into its empty cell.
+        screen->PanelClear.All->click();
+        int ac = -1, ar = -1;
+        for (int i = 0; i < XWordCols * XWordRows && ac < 0; ++i) {
+            const XWordCell& cell = XWordGrid[i % XWordCols][i / XWordCols];
+            if (cell.Kind == 2 && static_cast<unsigned char>(cell.Answer[0]) >= 0xC0)
+                ac = i % XWordCols, ar = i / XWordCols;
+        }
+        QVERIFY(ac >= 0);
+        CommitToCell(screen->sgCross, ac, ar, ToQt(XWordGrid[ac][ar].Answer));
+        ClickCell(screen->sgCross, ac, ar);
+        screen->PanelCheck.Letter->click();
+        QCOMPARE(XWordGrid[ac][ar].CheckMark, "1");
 
         // A "New puzzle" that finds no words says so and keeps the crossword on view.
         const int cols = XWordCols, rows = XWordRows;

@@ -1,11 +1,12 @@
 #pragma once
 // The mouse on grid cells as the widget tests drive it: clicks, drags from one cell to another
-// cell or point, and the colour a cell is painted.
+// cell or point, the colour a cell is painted; and text an input method commits to a cell.
 
 #include "LexGrid.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QRadioButton>
 #include <QTest>
 
@@ -19,6 +20,15 @@ inline void ClickCell(LexGrid* grid, int col, int row)
     const QRect cell = grid->CellRect(col, row);
     QVERIFY2(cell.isValid(), "cell not on screen");
     QTest::mouseClick(grid, Qt::LeftButton, {}, cell.center());
+}
+
+// A click on a cell, then text committed there by an input method (a dead key, Compose).
+inline void CommitToCell(LexGrid* grid, int col, int row, const QString& text)
+{
+    ClickCell(grid, col, row);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(grid, &commit);
 }
 
 // Press on a cell, move past the drag distance, then to a global point and release there; the
