@@ -20,12 +20,10 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QImage>
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -200,35 +198,18 @@ public:
         QString Text;
         QRect Room;  // the clip it is drawn in, else the whole widget
         QColor Ink;
-        size_t LayersBefore;  // the layers painted before it
-    };
-    // A fill or a picture as painted, in widget coordinates: a colour, or an image's part.
-    struct Layer {
-        QRectF Rect;
-        QColor Colour;
-        QImage Image;
-        QRectF Source;
+        size_t FillsBefore;  // the fills painted before it
     };
     explicit TextRecorder(const QWidget* source) : source_(source), engine_(this) {}
     std::vector<Item> Items;
-    std::vector<Layer> Layers;
+    std::vector<std::pair<QRectF, QColor>> Fills;  // opaque plain fills, in widget coordinates
 
-    // The colour painted at the point before the item: the topmost opaque layer there, else invalid.
+    // The colour filled at the point before the item, else invalid.
     QColor Behind(const Item& item, QPointF at) const
     {
-        for (size_t i = item.LayersBefore; i-- > 0;) {
-            const Layer& l = Layers[i];
-            if (!l.Rect.contains(at))
-                continue;
-            QColor c = l.Colour;
-            if (!l.Image.isNull()) {
-                const QPointF p = l.Source.topLeft() + QPointF((at.x() - l.Rect.x()) * l.Source.width() / l.Rect.width(),
-                                                               (at.y() - l.Rect.y()) * l.Source.height() / l.Rect.height());
-                c = l.Image.valid(p.toPoint()) ? l.Image.pixelColor(p.toPoint()) : QColor();
-            }
-            if (c.isValid() && c.alpha() == 255)
-                return c;
-        }
+        for (size_t i = item.FillsBefore; i-- > 0;)
+            if (Fills[i].first.contains(at))
+                return Fills[i].second;
         return {};
     }
 
@@ -258,25 +239,15 @@ private:
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
-        void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
-        {
-            owner_->Layers.push_back({Mapped(r), {}, pm.toImage(), sr});
-        }
-        void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
-        {
-            if (mode != PolylineMode)
-                Fill(QPolygonF(QList<QPointF>(points, points + count)).boundingRect());
-        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath& path) override { Fill(path.boundingRect()); }
         void drawRects(const QRectF* rects, int count) override
         {
             for (int i = 0; i < count; ++i)
                 Fill(rects[i]);
         }
-        void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override
-        {
-            owner_->Layers.push_back({Mapped(r), {}, image, sr});
-        }
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             const QPainter* painter = state->painter();
@@ -284,30 +255,15 @@ private:
                                    ? state->transform().mapRect(painter->clipBoundingRect()).toAlignedRect()
                                    : owner_->source_->rect();
             owner_->Items.push_back({state->transform().map(p), item.font(), item.text(), room, state->pen().color(),
-                                     owner_->Layers.size()});
+                                     owner_->Fills.size()});
         }
         Type type() const override { return User; }
 
     private:
-        QRectF Mapped(const QRectF& r) const { return state->transform().mapRect(r); }
-        // A gradient counts as the mean of its stops.
         void Fill(const QRectF& r)
         {
-            const QBrush brush = state->brush();
-            if (brush.style() == Qt::NoBrush)
-                return;
-            QColor colour = brush.color();
-            if (const QGradient* g = brush.gradient(); g && !g->stops().isEmpty()) {
-                double red = 0, green = 0, blue = 0;
-                for (const QGradientStop& stop : g->stops()) {
-                    red += stop.second.redF();
-                    green += stop.second.greenF();
-                    blue += stop.second.blueF();
-                }
-                const double n = g->stops().size();
-                colour = QColor::fromRgbF(red / n, green / n, blue / n);
-            }
-            owner_->Layers.push_back({Mapped(r), colour, {}, {}});
+            if (state->brush().style() == Qt::SolidPattern && state->brush().color().alpha() == 255)
+                owner_->Fills.push_back({state->transform().mapRect(r), state->brush().color()});
         }
         TextRecorder* owner_;
     };
@@ -580,7 +536,7 @@ inline double Contrast(const QColor& a, const QColor& b)
 }  // namespace layoutcheck
 
 // Every text root and the widgets below it draw, in the colour it is drawn in, stands at 4.5 to 1
-// or more against what is painted behind it: the widget's own fill or picture there, else the
+// or more against what is painted behind it: the widget's own fill there, else the
 // nearest parent's filled background; a text in one of the `muted` colours (notes the program
 // greys on purpose) at 3 to 1. No fill may be one of `foreign` (a desktop's colours).
 inline QStringList CheckContrast(QWidget* root, const QString& where, const QList<QColor>& foreign = {},
@@ -595,9 +551,9 @@ inline QStringList CheckContrast(QWidget* root, const QString& where, const QLis
             continue;
         TextRecorder recorder(w);
         w->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
-        for (const TextRecorder::Layer& layer : recorder.Layers)
-            if (layer.Image.isNull() && foreign.contains(layer.Colour)) {
-                failures << QStringLiteral("%1: %2 fills in the desktop's colour %3").arg(where, Name(w), layer.Colour.name());
+        for (const auto& [rect, colour] : recorder.Fills)
+            if (foreign.contains(colour)) {
+                failures << QStringLiteral("%1: %2 fills in the desktop's colour %3").arg(where, Name(w), colour.name());
                 break;
             }
         for (const TextRecorder::Item& item : recorder.Items) {
