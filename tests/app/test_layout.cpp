@@ -432,6 +432,20 @@ void WalkMainWindow(Walk& w)
         w.Fail(failure);
 }
 
+// Each message and choice form is shown, audited, and answered as the walk asks.
+void AuditForms(AppFixture& app, const std::function<void(TfrmShowMsg&)>& audit)
+{
+    SetMessageFormAnswer([&app, audit](TfrmShowMsg& form) {
+        form.show();
+        audit(form);
+        form.hide();
+        const bool choice = !form.rgMessages->isHidden();
+        if (choice && app.choiceAnswer > 0)
+            form.Options[app.choiceAnswer - 1]->setChecked(true);
+        (choice && app.choiceAnswer == 0 ? form.bnCancel : form.bnOK)->click();
+    });
+}
+
 // The screen's fonts: 96 unless the run sets QT_FONT_DPI (ctest's second run sets 120).
 int ScreenPpi()
 {
@@ -539,15 +553,9 @@ void TestLayout::walk()
                   add(found);
               }};
     // The message and choice forms the walk brings up are audited too.
-    SetMessageFormAnswer([&](TfrmShowMsg& form) {
-        form.show();
+    AuditForms(app, [&](TfrmShowMsg& form) {
         add(CheckLayout(&form, "message form \"" + layoutcheck::Shown(form.lblMessage->text()) + "\" " + scene));
-        form.hide();
         ++formsShown;
-        const bool choice = !form.rgMessages->isHidden();
-        if (choice && app.choiceAnswer > 0)
-            form.Options[app.choiceAnswer - 1]->setChecked(true);
-        (choice && app.choiceAnswer == 0 ? form.bnCancel : form.bnOK)->click();
     });
 
     const std::vector<Scene> scenes = Scenes(ppi);
@@ -599,23 +607,13 @@ void TestLayout::darkDesktop()
     QStringList failures;
     auto audit = [&](const QString& where, QWidget* root) {
         QCoreApplication::processEvents();
-        for (const QString& failure : CheckContrast(root, where, darkFills, {QColor(0x80, 0x80, 0x80), Qt::red}))
-            if (!failures.contains(failure))
-                failures << failure;
+        failures << CheckContrast(root, where, darkFills, {QColor(0x80, 0x80, 0x80), Qt::red});
     };
     Walk walk{app, [&](const QString& view, QWidget* root, const QStringList&) {
                   audit(layoutcheck::Name(root) + " " + view, root);
               },
               [&](const QString& failure) { failures << failure; }, [](const QString&, LexGrid*) {}};
-    SetMessageFormAnswer([&](TfrmShowMsg& form) {
-        form.show();
-        audit("message form", &form);
-        form.hide();
-        const bool choice = !form.rgMessages->isHidden();
-        if (choice && app.choiceAnswer > 0)
-            form.Options[app.choiceAnswer - 1]->setChecked(true);
-        (choice && app.choiceAnswer == 0 ? form.bnCancel : form.bnOK)->click();
-    });
+    AuditForms(app, [&](TfrmShowMsg& form) { audit("message form", &form); });
     for (const ScreenWalk screenWalk : {WalkMainWindow, WalkWordLists, WalkWordTests, WalkCrosswords, WalkWordGames,
                                          WalkWordSearch, WalkBoardGame, WalkCustomLists, WalkOptions, WalkAbout,
                                          WalkQuickHints})
