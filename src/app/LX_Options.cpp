@@ -88,7 +88,6 @@ QLabel* MakeInstruction(QWidget* parent, const char* name, std::initializer_list
     box->setMargin(Padding);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Window, BlueHigh(ColorHeader));
-    pal.setColor(QPalette::WindowText, Qt::black);
     box->setPalette(pal);
     return box;
 }

@@ -8,6 +8,7 @@
 #include "LX_QuickHints.h"
 #include "LX_Upgrade.h"
 #include "Platform.h"
+#include "ProgramColours.h"
 #include "QtText.h"
 #include "QuickHintsRules.h"
 #include "ScreenForm.h"
@@ -109,10 +110,7 @@ TfrmMain::TfrmMain(const QString& programDir)
     setWindowTitle("Lexory");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, BlueHigh(ColorMainWindow));
-    setPalette(pal);
+    UseProgramColours(this);  // its colour is copied into every screen
     setMinimumSize(800, 600);
     resize(1000, 720);
     FormCreate();

@@ -5,6 +5,7 @@
 #include "LX_Options.h"
 #include "LX_PuzzlesMain.h"
 #include "Platform.h"
+#include "ProgramColours.h"
 #include "QtText.h"
 #include "QuickHintsRules.h"
 #include "ScreenForm.h"
@@ -29,7 +30,7 @@ TfrmQuickHints::TfrmQuickHints(TfrmMain* main) : QWidget(main, Qt::Window), main
     frmQuickHints = this;
     setObjectName("frmQuickHints");
     setWindowTitle("Quick Hints");
-    SetBackground(this, ColorMainWindow);
+    UseProgramColours(this);
 
     lblHeader = new QLabel(this);
     lblHeader->setObjectName("lblHeader");

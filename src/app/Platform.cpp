@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "ProgramColours.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QFont>
@@ -191,6 +193,7 @@ void OpenHelp(QWidget* parent, const QString& helpFile)
         HelpDialog->setObjectName("helpWindow");
         HelpDialog->setWindowTitle("Lexory Help");
         HelpDialog->resize(720, 560);
+        UseProgramColours(HelpDialog);
         auto* layout = new QVBoxLayout(HelpDialog);
         auto* browser = new QTextBrowser(HelpDialog);
         browser->setObjectName("helpBrowser");

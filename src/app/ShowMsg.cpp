@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "FontScheme.h"
+#include "ProgramColours.h"
 #include "QtText.h"
 
 #include <QApplication>
@@ -70,9 +71,10 @@ TfrmShowMsg::TfrmShowMsg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 {
     setObjectName("frmShowMsg");
     setModal(true);
-    setAutoFillBackground(true);
+    UseProgramColours(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, BlueHigh(ColorNavy));
+    pal.setColor(QPalette::WindowText, Qt::white);
     setPalette(pal);
 
     PanelMsg = new QFrame(this);

@@ -32,6 +32,8 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QSet>
 #include <QSpinBox>
@@ -430,6 +432,20 @@ void WalkMainWindow(Walk& w)
         w.Fail(failure);
 }
 
+// Each message and choice form is shown, audited, and answered as the walk asks.
+void AuditForms(AppFixture& app, const std::function<void(TfrmShowMsg&)>& audit)
+{
+    SetMessageFormAnswer([&app, audit](TfrmShowMsg& form) {
+        form.show();
+        audit(form);
+        form.hide();
+        const bool choice = !form.rgMessages->isHidden();
+        if (choice && app.choiceAnswer > 0)
+            form.Options[app.choiceAnswer - 1]->setChecked(true);
+        (choice && app.choiceAnswer == 0 ? form.bnCancel : form.bnOK)->click();
+    });
+}
+
 // The screen's fonts: 96 unless the run sets QT_FONT_DPI (ctest's second run sets 120).
 int ScreenPpi()
 {
@@ -465,6 +481,7 @@ private slots:
     void initTestCase() { QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false); }
     void walk_data();
     void walk();
+    void darkDesktop();
     void checkerFindsEachFault();
 };
 
@@ -536,15 +553,9 @@ void TestLayout::walk()
                   add(found);
               }};
     // The message and choice forms the walk brings up are audited too.
-    SetMessageFormAnswer([&](TfrmShowMsg& form) {
-        form.show();
+    AuditForms(app, [&](TfrmShowMsg& form) {
         add(CheckLayout(&form, "message form \"" + layoutcheck::Shown(form.lblMessage->text()) + "\" " + scene));
-        form.hide();
         ++formsShown;
-        const bool choice = !form.rgMessages->isHidden();
-        if (choice && app.choiceAnswer > 0)
-            form.Options[app.choiceAnswer - 1]->setChecked(true);
-        (choice && app.choiceAnswer == 0 ? form.bnCancel : form.bnOK)->click();
     });
 
     const std::vector<Scene> scenes = Scenes(ppi);
@@ -567,6 +578,58 @@ void TestLayout::walk()
     for (const QString& failure : failures)
         qInfo().noquote() << failure;
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 layout faults, each told above").arg(failures.size())));
+}
+
+// A dark desktop theme gives the application its palette before the main window is built, as
+// the gtk3 platform theme in dark mode or qt6ct's dark scheme with Fusion do. Every screen, page,
+// message form and window of the program still reads: each text at 4.5 to 1 or more against
+// what is painted behind it, and nothing (a grid's empty part, a box) filled in the dark colours.
+// The grey notes and code numbers of the word games and a player's red name are the program's
+// own muted colours, held to 3 to 1. The system's print dialog keeps the desktop's colours.
+void TestLayout::darkDesktop()
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette dark;
+    const QColor window(0x2B, 0x2B, 0x31), base(0x1D, 0x1D, 0x23), button(0x3A, 0x3A, 0x42), light(0xEE, 0xEE, 0xEE);
+    for (const auto& [role, colour] : {std::pair{QPalette::Window, window}, {QPalette::Base, base},
+                                        {QPalette::AlternateBase, window}, {QPalette::Button, button},
+                                        {QPalette::WindowText, light}, {QPalette::Text, light},
+                                        {QPalette::ButtonText, light}, {QPalette::ToolTipBase, base},
+                                        {QPalette::ToolTipText, light}, {QPalette::Highlight, QColor(0x2A, 0x82, 0xDA)}})
+        dark.setColor(role, colour);
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(dark);
+    const QList<QColor> darkFills{window, base, button};
+
+    AppFixture app;
+    QVERIFY(app.WriteDataFile());
+    QVERIFY(app.Start());
+    QStringList failures;
+    auto audit = [&](const QString& where, QWidget* root) {
+        QCoreApplication::processEvents();
+        failures << CheckContrast(root, where, darkFills, {QColor(0x80, 0x80, 0x80), Qt::red});
+    };
+    Walk walk{app, [&](const QString& view, QWidget* root, const QStringList&) {
+                  audit(layoutcheck::Name(root) + " " + view, root);
+              },
+              [&](const QString& failure) { failures << failure; }, [](const QString&, LexGrid*) {}};
+    AuditForms(app, [&](TfrmShowMsg& form) { audit("message form", &form); });
+    for (const ScreenWalk screenWalk : {WalkMainWindow, WalkWordLists, WalkWordTests, WalkCrosswords, WalkWordGames,
+                                         WalkWordSearch, WalkBoardGame, WalkCustomLists, WalkOptions, WalkAbout,
+                                         WalkQuickHints})
+        screenWalk(walk);
+    app.main->bnHelpClick();
+    audit("help", HelpWindow());
+    {  // the system's print dialog keeps the desktop's look
+        QPrinter printer;
+        QPrintDialog print(&printer, app.main.get());
+        QCOMPARE(print.palette().color(QPalette::Window), window);
+    }
+    app.Stop();
+    QApplication::setPalette(desktop);
+    for (const QString& failure : failures)
+        qInfo().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 texts hard to read, each told above").arg(failures.size())));
 }
 
 // The audit itself, on a small tree with one fault of each kind and one control that fits.

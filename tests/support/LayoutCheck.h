@@ -7,7 +7,8 @@
 // by the helper's own word, or by every text of the fit on view in the room it is drawn in
 // (WatchFittedFonts collects the helpers' choices).
 // CheckLayout returns one failure string per fault, naming the control, its text and `where`;
-// CheckEveryRow does the same for every row of a list, scrolled through.
+// CheckEveryRow does the same for every row of a list, scrolled through; CheckContrast for
+// every text that does not stand out from what is painted behind it.
 
 #include "LexGrid.h"
 #include "ScreenForm.h"
@@ -31,6 +32,7 @@
 #include <QStyleOptionButton>
 #include <QToolButton>
 
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -195,9 +197,21 @@ public:
         QFont Font;
         QString Text;
         QRect Room;  // the clip it is drawn in, else the whole widget
+        QColor Ink;
+        size_t FillsBefore;  // the fills painted before it
     };
     explicit TextRecorder(const QWidget* source) : source_(source), engine_(this) {}
     std::vector<Item> Items;
+    std::vector<std::pair<QRectF, QColor>> Fills;  // opaque plain fills, in widget coordinates
+
+    // The colour filled at the point before the item, else invalid.
+    QColor Behind(const Item& item, QPointF at) const
+    {
+        for (size_t i = item.FillsBefore; i-- > 0;)
+            if (Fills[i].first.contains(at))
+                return Fills[i].second;
+        return {};
+    }
 
     QPaintEngine* paintEngine() const override { return &engine_; }
 
@@ -227,7 +241,12 @@ private:
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath&) override {}
+        void drawPath(const QPainterPath& path) override { Fill(path.boundingRect()); }
+        void drawRects(const QRectF* rects, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                Fill(rects[i]);
+        }
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
@@ -235,11 +254,17 @@ private:
             const QRect room = painter->hasClipping()
                                    ? state->transform().mapRect(painter->clipBoundingRect()).toAlignedRect()
                                    : owner_->source_->rect();
-            owner_->Items.push_back({state->transform().map(p), item.font(), item.text(), room});
+            owner_->Items.push_back({state->transform().map(p), item.font(), item.text(), room, state->pen().color(),
+                                     owner_->Fills.size()});
         }
         Type type() const override { return User; }
 
     private:
+        void Fill(const QRectF& r)
+        {
+            if (state->brush().style() == Qt::SolidPattern && state->brush().color().alpha() == 255)
+                owner_->Fills.push_back({state->transform().mapRect(r), state->brush().color()});
+        }
         TextRecorder* owner_;
     };
     const QWidget* source_;
@@ -490,5 +515,61 @@ inline QStringList CheckLayout(QWidget* root, const QString& where, const QStrin
                     failures << QStringLiteral("%1: too little gap between the text and the mark of %2").arg(where, pair);
             }
     CheckFittedFonts(drawn, where, failures);
+    return failures;
+}
+
+namespace layoutcheck {
+
+// Relative luminance and contrast ratio as WCAG defines them.
+inline double Luminance(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+inline double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace layoutcheck
+
+// Every text root and the widgets below it draw, in the colour it is drawn in, stands at 4.5 to 1
+// or more against what is painted behind it: the widget's own fill there, else the
+// nearest parent's filled background; a text in one of the `muted` colours (notes the program
+// greys on purpose) at 3 to 1. No fill may be one of `foreign` (a desktop's colours).
+inline QStringList CheckContrast(QWidget* root, const QString& where, const QList<QColor>& foreign = {},
+                                 const QList<QColor>& muted = {})
+{
+    using namespace layoutcheck;
+    QStringList failures;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        if (!w->isVisible() || (w->isWindow() && w != root))
+            continue;
+        TextRecorder recorder(w);
+        w->render(&recorder, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (const auto& [rect, colour] : recorder.Fills)
+            if (foreign.contains(colour)) {
+                failures << QStringLiteral("%1: %2 fills in the desktop's colour %3").arg(where, Name(w), colour.name());
+                break;
+            }
+        for (const TextRecorder::Item& item : recorder.Items) {
+            if (item.Text.trimmed().isEmpty())
+                continue;
+            const QFontMetricsF fm(item.Font, w);
+            const QPointF middle = item.Baseline + QPointF(fm.horizontalAdvance(item.Text) / 2, -fm.ascent() / 2);
+            QColor back = recorder.Behind(item, middle);
+            for (const QWidget* p = w; !back.isValid() && p; p = p->parentWidget())
+                if (p->autoFillBackground() || p->isWindow())
+                    back = p->palette().color(p->backgroundRole());
+            if (Contrast(item.Ink, back) < (muted.contains(item.Ink) ? 3.0 : 4.5))
+                failures << QStringLiteral("%1: %2 draws \"%3\" in %4 on %5 (%6 to 1)")
+                                .arg(where, Name(w), Shown(item.Text), item.Ink.name(), back.name())
+                                .arg(Contrast(item.Ink, back), 0, 'f', 1);
+        }
+    }
     return failures;
 }
