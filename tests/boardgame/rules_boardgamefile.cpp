@@ -60,6 +60,7 @@ protected:
         CategorySlots[4] = {15, 1, "Beta"};
         CategorySlots[5] = {16, 0, "Gamma - Sub"};
         FreeMove = DoublePoints = 1;
+        GameWon = 0;
     }
 };
 
@@ -88,7 +89,8 @@ TEST_F(BoardGameFile, FieldOffsets)
     EXPECT_EQ(rec[164 + 5 * 60 + 8], 11);  // "Gamma - Sub"
     EXPECT_EQ(rec[524], 1);
     EXPECT_EQ(r.I32(528), 2);
-    for (size_t pad : {25, 27, 37, 39, 223, 525, 527})
+    EXPECT_EQ(rec[525], GameStateInPlay);
+    for (size_t pad : {25, 27, 37, 39, 223, 526, 527})
         EXPECT_EQ(rec[pad], 0) << pad;
     EXPECT_EQ(AssembleBoardGameRecord(false)[524], 0);
 }
@@ -110,14 +112,19 @@ TEST_F(BoardGameFile, RoundTripResumesTheGame)
     EXPECT_EQ(FreeMove + DoublePoints, 0);
     EXPECT_GE(BoardSquares[2].Points, 1);  // the board is built
 
-    // Ended: the current player (Bob, target 40) at exactly the target, off the corners.
-    EXPECT_FALSE(SavedGameEnded(*saved));
-    auto ended = [&](int player, int score, int position) {
+    // A file says whether the game was won: a bonus to exactly the target and a move off the
+    // corner is still in play.
+    auto ended = [&](int player, int score, int position, uint8_t state = GameStateUnknown) {
         SavedBoardGame s = *saved;
         s.Players[player].Score = score;
         s.Players[player].Position = position;
+        s.GameState = state;
         return SavedGameEnded(s);
     };
+    EXPECT_FALSE(ended(2, 40, 34, GameStateInPlay));
+    EXPECT_TRUE(ended(2, 40, 34, GameStateWon));
+    // A file from before: the current player (Bob, target 40) at exactly the target, off the corners.
+    EXPECT_FALSE(SavedGameEnded(*saved));
     EXPECT_TRUE(ended(2, 40, 34));
     EXPECT_FALSE(ended(2, 41, 34));  // past it by a bonus card: the next answer ends the game
     EXPECT_FALSE(ended(2, 40, 33));  // reached by a bonus card, still on the corner
