@@ -365,7 +365,7 @@ private slots:
         QTest::mouseClick(screen->imDice[1], Qt::LeftButton);
         Option1Square = 22;
         screen->PanelOption1Click();
-        screen->edSpanish->setText(ToQt(screen->CurrentQuestion.Answer));
+        screen->edSpanish->setText(ToQt(screen->CurrentQuestion.Answer) + QChar(0xA0));  // pasted from a web page
         screen->bnSubmit->click();
         QCOMPARE(BoardPlayers[2].Score, 2);
         // The computer throws a 2 from square 19: corner 17 behind, "Delta" square 21 ahead, no point.
