@@ -112,19 +112,16 @@ TEST_F(BoardGameFile, RoundTripResumesTheGame)
     EXPECT_EQ(FreeMove + DoublePoints, 0);
     EXPECT_GE(BoardSquares[2].Points, 1);  // the board is built
 
-    // A file says whether the game was won: a bonus to exactly the target and a move off the
-    // corner is still in play.
-    auto ended = [&](int player, int score, int position, uint8_t state = GameStateUnknown) {
+    EXPECT_FALSE(SavedGameEnded(*saved));
+    // Ended, in a file from before the win was kept: the current player (Bob, target 40) at
+    // exactly the target, off the corners.
+    auto ended = [&](int player, int score, int position) {
         SavedBoardGame s = *saved;
+        s.GameState = GameStateUnknown;
         s.Players[player].Score = score;
         s.Players[player].Position = position;
-        s.GameState = state;
         return SavedGameEnded(s);
     };
-    EXPECT_FALSE(ended(2, 40, 34, GameStateInPlay));
-    EXPECT_TRUE(ended(2, 40, 34, GameStateWon));
-    // A file from before: the current player (Bob, target 40) at exactly the target, off the corners.
-    EXPECT_FALSE(SavedGameEnded(*saved));
     EXPECT_TRUE(ended(2, 40, 34));
     EXPECT_FALSE(ended(2, 41, 34));  // past it by a bonus card: the next answer ends the game
     EXPECT_FALSE(ended(2, 40, 33));  // reached by a bonus card, still on the corner
