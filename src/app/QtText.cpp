@@ -57,9 +57,15 @@ bool FromQtExact(const QString& text, std::string& out, QString* unstorable)
 
 bool StoredTextFromQt(const QString& text, std::string& out, QString* refusedName)
 {
+    // Text from web pages and documents: an accent as a separate mark after its letter ("é" in
+    // two characters), and blanks of every width that no keyboard types back.
+    QString typed = text.normalized(QString::NormalizationForm_C);
+    for (QChar& ch : typed)
+        if (ch.category() == QChar::Separator_Space && ch != u' ')
+            ch = QChar(0xA0);  // a blank, as the no-break space counts
     std::string bytes;
     QString bad;
-    if (!FromQtExact(text, bytes, &bad)) {
+    if (!FromQtExact(typed, bytes, &bad)) {
         if (refusedName)
             *refusedName = CharacterName(bad.size() == 2 ? QChar::surrogateToUcs4(bad[0], bad[1]) : bad[0].unicode());
         return false;

@@ -16,9 +16,11 @@ inline QString ToQt(const char* text) { return ToQt(std::string_view(text)); }
 std::string FromQt(const QString& text);  // characters Windows-1252 lacks become '?'
 // The text in Windows-1252, or false (out untouched) with the first character it cannot hold.
 bool FromQtExact(const QString& text, std::string& out, QString* unstorable = nullptr);
-// The text of a box whose text is stored (custom words and names, player names), made storable
-// by StorableText; or false (out untouched) with the name of the first character it cannot store:
-// the character itself, or its code ("U+0007") when it cannot be seen.
+// The text of a box whose text is stored (custom words and names, player names) or compared with
+// stored texts (answers, the word search), in composed form (NFC) and made storable by
+// StorableText, every Unicode blank counting as a no-break space; or false (out untouched) with
+// the name of the first character it cannot store: the character itself, or its code ("U+0007")
+// when it cannot be seen.
 bool StoredTextFromQt(const QString& text, std::string& out, QString* refusedName = nullptr);
 // The message that refuses such a character.
 QString CannotStoreText(const QString& refusedName);

@@ -10,7 +10,7 @@
 std::string SearchQuery(const QString& typed)
 {
     std::string bytes;
-    if (!FromQtExact(typed, bytes))
+    if (!StoredTextFromQt(typed, bytes))
         return {};  // a letter no word can hold
     return LowerAscii(Trim(bytes));
 }

@@ -21,8 +21,8 @@ struct SearchOutcome {
 enum class SearchLanguage { English, Spanish };
 enum class SearchMode { Starting, Containing };
 
-// The query as compared: trimmed of blanks, A..Z lowered, in Windows-1252. Empty when nothing
-// is left or when a character has no Windows-1252 form (such a query matches no word).
+// The query as compared: read as a stored text is, trimmed of blanks, A..Z lowered. Empty when
+// nothing is left or when a character cannot be stored (such a query matches no word).
 std::string SearchQuery(const QString& typed);
 
 SearchOutcome SearchWords(const QString& typed, SearchLanguage language, SearchMode mode);

@@ -35,6 +35,7 @@ std::vector<uint8_t> AssembleBoardGameRecord(bool computerBox)
         w.Str(at + S::Name, s.Name);
     }
     w.U8(O::ComputerBox, computerBox ? 1 : 0);
+    w.U8(O::GameState, GameWon ? GameStateWon : GameStateInPlay);
     w.I32(O::CurrentPlayer, CurrentPlayer);
     return record;
 }
@@ -52,6 +53,7 @@ std::optional<SavedBoardGame> ReadBoardGameRecord(std::span<const uint8_t> recor
     if (saved.CurrentPlayer < 1 || saved.CurrentPlayer > saved.PlayerCount)
         return std::nullopt;
     saved.ComputerBox = r.U8(O::ComputerBox);
+    saved.GameState = r.U8(O::GameState);
 
     for (int k = 1; k <= MaxPlayers; ++k) {
         const size_t at = O::Player(k);
@@ -124,10 +126,13 @@ void ApplyBoardGameRecord(const SavedBoardGame& saved)
     CategorySlots = saved.Slots;
     StartGame();
     CurrentPlayer = saved.CurrentPlayer;
+    GameWon = SavedGameEnded(saved) ? 1 : 0;
 }
 
 bool SavedGameEnded(const SavedBoardGame& saved)
 {
+    if (saved.GameState == GameStateWon || saved.GameState == GameStateInPlay)
+        return saved.GameState == GameStateWon;
     const TBoardPlayer& p = saved.Players[std::clamp(saved.CurrentPlayer, 1, MaxPlayers)];
     return p.Score == p.Target && !IsCorner(p.Position);
 }

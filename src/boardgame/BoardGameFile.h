@@ -20,7 +20,7 @@ constexpr size_t CategorySlotSize = 60;
 constexpr int32_t MaxSavedScore = 1000;
 
 namespace BoardGameOffset {
-constexpr size_t PlayerCount = 0, Players = 4, Slots = 164, ComputerBox = 524, CurrentPlayer = 528;
+constexpr size_t PlayerCount = 0, Players = 4, Slots = 164, ComputerBox = 524, GameState = 525, CurrentPlayer = 528;
 constexpr size_t Player(int k) { return Players + BoardPlayerSize * (k - 1); }  // 1..4
 constexpr size_t Slot(int i) { return Slots + CategorySlotSize * i; }           // 0..5
 }  // namespace BoardGameOffset
@@ -28,6 +28,10 @@ constexpr size_t Slot(int i) { return Slots + CategorySlotSize * i; }           
 namespace BoardPlayerOffset {
 constexpr size_t Name = 0, Target = 24, Score = 28, IsComputer = 32, Position = 36;
 }
+
+// Whether the game had been won, in the byte after the computer box; files written before it
+// was kept hold 0 there.
+enum SavedGameState : uint8_t { GameStateUnknown = 0, GameStateInPlay = 1, GameStateWon = 2 };
 
 namespace CategorySlotOffset {
 constexpr size_t Category = 0, SubCategory = 4, Name = 8;
@@ -38,6 +42,7 @@ struct SavedBoardGame {
     TBoardPlayer Players[MaxPlayers + 1];  // 1..4; places after PlayerCount are empty
     std::array<TCategorySlot, SlotCount> Slots;
     uint8_t ComputerBox = 0;
+    uint8_t GameState = GameStateUnknown;
     int32_t CurrentPlayer = 1;
 };
 
@@ -68,12 +73,12 @@ struct SlotsCheckResult {
 SlotsCheckResult ResolveSavedSlots(SavedBoardGame& saved);
 
 // Puts a checked game in memory at the start of its current player's turn: players, slots,
-// fresh question pools and board, no pending card effect.
+// fresh question pools and board, no pending card effect, GameWon as saved (SavedGameEnded).
 void ApplyBoardGameRecord(const SavedBoardGame& saved);
 
-// Whether the saved game had ended. The record keeps no such mark; the end of a game leaves its
-// winner as the current player, the score cut to exactly the target, on the square of its last
-// answer or computer move, never a corner. A game in play reaches its target only by a bonus
-// card, drawn on a corner where the player stays until the next move, and may pass it: a score
-// above the target, or at it on a corner, is a game still in play.
+// Whether the saved game had ended, as its GameState says. A file written before the state was
+// kept is judged by what the end of a game leaves: its winner as the current player, the score
+// cut to exactly the target, on the square of its last answer or computer move, never a corner;
+// a score above the target, or at it on a corner (reached by a bonus card), is a game in play.
+// A bonus to exactly the target and a move off the corner look alike there, so new files say it.
 bool SavedGameEnded(const SavedBoardGame& saved);

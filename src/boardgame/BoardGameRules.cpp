@@ -16,6 +16,7 @@ int32_t PoolUsed[SlotCount][2] = {};
 int32_t WordTotal = 0;
 uint8_t FreeMove = 0;
 uint8_t DoublePoints = 0;
+uint8_t GameWon = 0;
 TBoardSquare BoardSquares[SquareCount + 1];
 
 int32_t Dice = 1;
@@ -236,7 +237,12 @@ bool FollowSlotName(TCategorySlot& slot)
         return false;
     if (CaptionIs(slot.Category, slot.SubCategory, slot.Name))
         return true;
-    for (int c = 0; c < TotalCategoryCount && c < MaxCategories; ++c) {
+    // Only among categories of its own kind: a custom category may be named like a built-in one,
+    // and a custom slot is never a built-in category (nor the other way round).
+    const bool custom = slot.Category >= BuiltInCategorySlots;
+    const int first = custom ? BuiltInCategorySlots : 0;
+    const int end = std::min<int>(TotalCategoryCount, custom ? MaxCategories : BuiltInCategorySlots);
+    for (int c = first; c < end; ++c) {
         const int subCount = std::min<int>(CategoryTable[c].SubCount, MaxSubCategories);
         for (int sub = 0; sub <= subCount; ++sub)
             if (CaptionIs(c, sub, slot.Name)) {
@@ -355,6 +361,7 @@ void StartGame()
     CurrentPlayer = 1;
     FreeMove = 0;
     DoublePoints = 0;
+    GameWon = 0;
     MoveAllowed = 0;
     DiceStopped = 0;
     DropSquare = -1;
@@ -573,6 +580,7 @@ void EndGameFor(int player)
     TBoardPlayer& p = BoardPlayers[std::clamp(player, 1, MaxPlayers)];
     if (p.Score > p.Target)
         p.Score = p.Target;
+    GameWon = 1;
 }
 
 int NextPlayer()

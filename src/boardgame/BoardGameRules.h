@@ -58,6 +58,7 @@ extern int32_t PoolUsed[SlotCount][2];
 extern int32_t WordTotal;  // matches counted by the pool builds since it was last cleared
 extern uint8_t FreeMove;
 extern uint8_t DoublePoints;
+extern uint8_t GameWon;  // 1 once an answer or the computer's move reached the target: no turn follows
 extern TBoardSquare BoardSquares[SquareCount + 1];  // 1..64
 
 // Move state.
@@ -112,7 +113,7 @@ void RemoveSlot(int slot);
 int SlotNamed(std::string_view name);
 // A saved slot gives its category by its index at the time of saving, and custom categories
 // are re-sorted by name: a slot whose index no longer gives its name takes the category and
-// sub-category that do. When none does, it was renamed in its place: its index, where that
+// sub-category of its own kind (built-in or custom) that do. When none does, it was renamed in its place: its index, where that
 // still holds a category and sub-category, with the present caption. False otherwise, and for
 // a slot marked Gone.
 bool FollowSlotName(TCategorySlot& slot);
@@ -138,7 +139,7 @@ struct PlayerEntry {
 // order, cut to 20 characters. Each player starts on its corner (1, 17, 33, 49).
 void SetUpPlayers(const std::array<PlayerEntry, MaxPlayers>& entries);
 int StartSquare(int player);
-// Clears the pending card effects and starts from player 1: pools, board.
+// Clears the pending card effects and the win and starts from player 1: pools, board.
 void StartGame();
 
 // ---- board and moves ----------------------------------------------------------------------
@@ -180,7 +181,7 @@ std::string WordLengthsText(std::string_view text);
 // points awarded.
 int ScoreAnswer(bool right);
 bool ReachedTarget(int player);
-// The end of the game for a player: a score above the target is cut to it.
+// The end of the game for a player: a score above the target is cut to it; GameWon is set.
 void EndGameFor(int player);
 // The player after the current one.
 int NextPlayer();

@@ -773,7 +773,6 @@ void TfrmBoardGame::bnStartGameClick(QObject* sender)
 
     StartGame();
     ShowSlotNames();
-    gameOver_ = false;
     ShowGamePage();
     StartTurn();
 }
@@ -869,9 +868,8 @@ void TfrmBoardGame::bnLoadExistingClick()
                        "\".";
     if (!retaken.isEmpty())
         ShowMessageForm(frmShowMsg, retaken.join("\n\r"), 0);
-    gameOver_ = SavedGameEnded(*saved);
     ShowGamePage();
-    if (gameOver_)
+    if (GameWon)
         ShowCentrePanel(nullptr);  // a finished game stays finished: no turn follows
     else
         StartTurn();
@@ -898,7 +896,7 @@ void TfrmBoardGame::ShowCentrePanel(QFrame* panel)
 
 void TfrmBoardGame::StartTurn()
 {
-    if (gameOver_ || PlayerCount < 1)
+    if (GameWon || PlayerCount < 1)
         return;
     if (BoardPlayers[std::clamp(CurrentPlayer, 1, MaxPlayers)].IsComputer)
         ComputerTurn();
@@ -1137,7 +1135,10 @@ void TfrmBoardGame::AskQuestion()
 
 void TfrmBoardGame::edSpanishChange()
 {
-    PanelnChars->setText(ToQt(WordLengthsText(FromQt(edSpanish->text()))));
+    std::string typed;
+    if (!StoredTextFromQt(edSpanish->text(), typed))
+        typed = FromQt(edSpanish->text());
+    PanelnChars->setText(ToQt(WordLengthsText(typed)));
     bnSubmit->setEnabled(!edSpanish->text().isEmpty());
     bnClear->setEnabled(bnSubmit->isEnabled());
 }
@@ -1163,7 +1164,9 @@ void TfrmBoardGame::bnSubmitClick()
     if (PanelClue->isHidden())
         return;
     const QString typed = edSpanish->text();
-    const bool right = AnswerIsRight(FromQt(typed), CurrentQuestion);
+    // Read as a stored word would be; a letter the stored words cannot hold is never right.
+    std::string bytes;
+    const bool right = StoredTextFromQt(typed, bytes) && AnswerIsRight(bytes, CurrentQuestion);
     ShowCentrePanel(PanelAnswer);
     bnContinue->setFocus();
     lblCorrect->setVisible(right);
@@ -1180,7 +1183,7 @@ void TfrmBoardGame::bnSubmitClick()
 
 void TfrmBoardGame::bnContinueClick()
 {
-    if (gameOver_)
+    if (GameWon)
         return;
     PassTurn();
     StartTurn();
@@ -1188,7 +1191,6 @@ void TfrmBoardGame::bnContinueClick()
 
 void TfrmBoardGame::GameOver()
 {
-    gameOver_ = true;
     TimerDice->stop();
     EndGameFor(CurrentPlayer);
     RepaintScores();

@@ -232,5 +232,4 @@ private:
 
     int squareSize_ = 30;
     int columnWidth_ = 254;
-    bool gameOver_ = false;
 };

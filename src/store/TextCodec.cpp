@@ -125,7 +125,7 @@ std::string Trim(std::string_view text)
 
 bool StorableText(std::string_view text, std::string& out, unsigned char* refused)
 {
-    const auto isBreak = [](char c) { return c == '\t' || c == '\r' || c == '\n'; };
+    const auto isBreak = [](char c) { return c == '\t' || c == '\r' || c == '\n' || c == '\xA0'; };
     std::string kept;
     kept.reserve(text.size());
     for (size_t i = 0; i < text.size();) {

@@ -19,8 +19,9 @@ std::string LowerAscii(std::string_view text);        // only A..Z are lowered
 std::string FoldSpanishAccents(std::string_view text); // á..ü and Á..Ü to plain lower letters
 std::string Trim(std::string_view text);               // leading and trailing blanks
 
-// A text typed or pasted into a box whose text is stored. No control character (below 32, or
-// 127) may be kept: a tab or line break (CR, LF, CRLF) becomes one blank, merged with the blanks
-// around it and dropped at either end; any other one is refused: false, out untouched and the
-// character in *refused.
+// A text typed or pasted into a box whose text is stored or compared with stored ones. No
+// control character (below 32, or 127) and no blank that cannot be typed back may be kept: a tab,
+// line break (CR, LF, CRLF) or no-break space becomes one blank, merged with the blanks around it
+// and dropped at either end; any other control character is refused: false, out untouched and
+// the character in *refused.
 bool StorableText(std::string_view text, std::string& out, unsigned char* refused = nullptr);

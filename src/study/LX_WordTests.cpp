@@ -474,9 +474,9 @@ void TfrmWordTests::bnCheckClick(int row)
         first = last = row;
     }
     for (int n = first; n <= last; ++n) {
-        // A letter the stored words cannot hold is never right.
+        // Read as a stored word would be; a letter the stored words cannot hold is never right.
         std::string bytes;
-        const bool right = FromQtExact(edAns[n]->text(), bytes) && AnswerIsRight(bytes, Test.Rows[n].Answer);
+        const bool right = StoredTextFromQt(edAns[n]->text(), bytes) && AnswerIsRight(bytes, Test.Rows[n].Answer);
         Test.RecordCheck(n, right);
         ShowRowMarks(n, right);
     }

@@ -373,8 +373,17 @@ void TestCellDrawFonts::charactersOutsideWindows1252BecomeQuestionMarks()
     std::string out = "unchanged";
     QVERIFY(StoredTextFromQt(QString::fromUtf8("ni\u00F1o\r\ngris\t"), out));
     QCOMPARE(out, std::string("ni\xF1o gris"));
+    // Text from web pages and documents: blanks of every width are blanks, accents composed.
+    for (const auto& [text, kept] : {std::pair<const char*, const char*>{"perro\u00A0azul\u00A0", "perro azul"},
+                                     {"twin\u00A0", "twin"}, {"a \u2009 b\u3000c", "a b c"},
+                                     {"rato\u0301n", "rat\xF3n"}}) {
+        QVERIFY(StoredTextFromQt(QString::fromUtf8(text), out));
+        QCOMPARE(out, std::string(kept));
+    }
+    QVERIFY(StoredTextFromQt(QString::fromUtf8("ni\u00F1o\r\ngris\t"), out));
     for (const auto& [text, name] : {std::pair<const char*, const char*>{"a\u0142b", "\u0142"},
-                                     {"a\U0001F600", "\U0001F600"}, {"a\x7F", "U+007F"}, {"a\u2028", "U+2028"}}) {
+                                     {"a\U0001F600", "\U0001F600"}, {"a\x7F", "U+007F"}, {"a\u2028", "U+2028"},
+                                     {"q\u0301", "\u0301"}}) {
         QString named;
         QVERIFY(!StoredTextFromQt(QString::fromUtf8(text), out, &named));
         QCOMPARE(named, QString::fromUtf8(name));

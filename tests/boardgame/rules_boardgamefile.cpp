@@ -60,6 +60,7 @@ protected:
         CategorySlots[4] = {15, 1, "Beta"};
         CategorySlots[5] = {16, 0, "Gamma - Sub"};
         FreeMove = DoublePoints = 1;
+        GameWon = 0;
     }
 };
 
@@ -88,7 +89,8 @@ TEST_F(BoardGameFile, FieldOffsets)
     EXPECT_EQ(rec[164 + 5 * 60 + 8], 11);  // "Gamma - Sub"
     EXPECT_EQ(rec[524], 1);
     EXPECT_EQ(r.I32(528), 2);
-    for (size_t pad : {25, 27, 37, 39, 223, 525, 527})
+    EXPECT_EQ(rec[525], GameStateInPlay);
+    for (size_t pad : {25, 27, 37, 39, 223, 526, 527})
         EXPECT_EQ(rec[pad], 0) << pad;
     EXPECT_EQ(AssembleBoardGameRecord(false)[524], 0);
 }
@@ -110,10 +112,12 @@ TEST_F(BoardGameFile, RoundTripResumesTheGame)
     EXPECT_EQ(FreeMove + DoublePoints, 0);
     EXPECT_GE(BoardSquares[2].Points, 1);  // the board is built
 
-    // Ended: the current player (Bob, target 40) at exactly the target, off the corners.
     EXPECT_FALSE(SavedGameEnded(*saved));
+    // Ended, in a file from before the win was kept: the current player (Bob, target 40) at
+    // exactly the target, off the corners.
     auto ended = [&](int player, int score, int position) {
         SavedBoardGame s = *saved;
+        s.GameState = GameStateUnknown;
         s.Players[player].Score = score;
         s.Players[player].Position = position;
         return SavedGameEnded(s);

@@ -1,11 +1,11 @@
 // The saved board game, driven as a user would: saved while the die rolls, the overwrite
 // question cancelled, a failed save that keeps the old file, the program restarted and the game
-// loaded back at the same player's turn; four players, one past the target by a bonus card, who
-// plays on after loading; a finished game that stays finished; a damaged file and a deleted
-// custom category refused with nothing changed; a game whose custom categories are renamed,
-// re-sorted and deleted on Custom Lists while it is played, and between its save and its load
-// (which says what each slot taken by its index now asks), with a double-points card and the
-// computer on a deleted category's square.
+// loaded back at the same player's turn; four players, one brought to the target by a bonus card
+// and saved off the corner, who plays on after loading; a finished game that stays finished; a
+// damaged file and a deleted custom category (named like a built-in one) refused with nothing
+// changed; a game whose custom categories are renamed, re-sorted and deleted on Custom Lists
+// while it is played, and between its save and its load (which says what each slot taken by its
+// index now asks), with a double-points card and the computer on a deleted category's square.
 
 #include "AppFixture.h"
 #include "BoardGameDeck.h"
@@ -126,7 +126,7 @@ private slots:
         QVERIFY(screen->bnRemove->isEnabled());
     }
 
-    void bonusPastTheTargetPlaysOnAfterLoading()
+    void bonusToTheTargetPlaysOnAfterLoading()
     {
         // Four players, all with target 10; each takes a turn, so the corners are free again.
         const char* names[4] = {"Ana", "Ben", "Cy", "Di"};
@@ -139,24 +139,29 @@ private slots:
             PlayATurn();
         QCOMPARE(CurrentPlayer, 1);
 
-        // Ana at 8 draws the +3 bonus on corner 17: 11 of 10, and she rolls again.
+        // Ana at 8 draws the +2 bonus on corner 17: exactly 10 of 10, and she rolls again, onto
+        // square 18, off the corner, where her question is on view when the game is saved.
         BoardPlayers[1].Score = 8;
         QTest::mouseClick(screen->imDice[1], Qt::LeftButton);
         Option1Square = 17;  // as if the die had offered it
         screen->PanelOption1Click();
-        QVERIFY(SeedNextCard(2));
+        QVERIFY(SeedNextCard(3));
         fixture->shown.clear();
         QTest::mouseClick(screen->imgCards, Qt::LeftButton);
-        QCOMPARE(BoardPlayers[1].Score, 11);
+        QCOMPARE(BoardPlayers[1].Score, 10);
         screen->bnCardContinue->click();
         QVERIFY(fixture->shown.isEmpty());  // a card never ends the game
         QVERIFY(screen->PanelRoll->isVisible());
+        QTest::mouseClick(screen->imDice[1], Qt::LeftButton);
+        Option1Square = 18;
+        screen->PanelOption1Click();
+        QVERIFY(screen->PanelClue->isVisible());
         screen->bnSave->click();
         QCOMPARE(fixture->messages(), QStringList{"Board game has been saved."});
         const QByteArray inPlay = FileBytes(path);
         fixture->shown.clear();
 
-        // Loaded, her turn begins; her next answer, wrong as it is, wins with the score cut to 10.
+        // Loaded in play, her turn begins; her next answer, wrong as it is, wins the game.
         screen->bnReturn->click();
         screen->bnLoadExisting->click();
         QVERIFY(fixture->shown.isEmpty());
@@ -190,8 +195,10 @@ private slots:
         screen->bnLoadExisting->click();
         QCOMPARE(fixture->messages(), QStringList{"There is no existing saved Board game."});
 
-        // Gusmaro (the computer) won a game whose fifth slot is a custom category.
-        CategoryTable[15] = TCategoryRecord{"Custom", 0, {}};
+        // Gusmaro (the computer) won a game whose fifth slot is a custom category named like the
+        // built-in one no slot holds; the file was written before the win was kept in it.
+        const std::string custom = CategoryTable[4].Name.str();
+        CategoryTable[15] = TCategoryRecord{custom, 0, {}};
         TotalCategoryCount = CategoryCount + 1;
         TWordRecord& word = WordTable[++WordCount] = TWordRecord{};
         word.Spanish = word.SpanishLetters = "cosa";
@@ -203,8 +210,9 @@ private slots:
         CurrentPlayer = 2;
         for (int i = 0; i < SlotCount; ++i)
             CategorySlots[i] = {i, CategoryTable[i].SubCount, CategoryTable[i].Name};
-        CategorySlots[4] = {15, 0, "Custom"};
-        const std::vector<uint8_t> record = AssembleBoardGameRecord(true);
+        CategorySlots[4] = {15, 0, custom};
+        std::vector<uint8_t> record = AssembleBoardGameRecord(true);
+        record[BoardGameOffset::GameState] = GameStateUnknown;
         const QByteArray bytes(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
         PlayerCount = 0;
         FreeAllSlots();
@@ -216,13 +224,14 @@ private slots:
         WriteBytes(path, bytes);
         TotalCategoryCount = CategoryCount;
         screen->bnLoadExisting->click();
-        QCOMPARE(fixture->shown.last().Text, QStringLiteral("The saved board game cannot be loaded.\n\nThe category "
-                                                            "\"Custom\" it uses no longer exists."));
+        QCOMPARE(fixture->shown.last().Text, "The saved board game cannot be loaded.\n\nThe category \"" +
+                                                 ToQt(custom) + "\" it uses no longer exists.");
         QCOMPARE(screen->GameInProgress, 0);
         QCOMPARE(PlayerCount, 0);
         QVERIFY(screen->sgSelected->Cell(0, 0).isEmpty());
 
-        // Back, and moved one slot up: found by its name. The game stays finished.
+        // Back, and moved one slot up: found by its name among the custom ones. The game stays
+        // finished.
         CategoryTable[16] = CategoryTable[15];
         CategoryTable[15] = TCategoryRecord{"Aardvarks", 0, {}};
         TotalCategoryCount = CategoryCount + 2;
@@ -356,7 +365,7 @@ private slots:
         QTest::mouseClick(screen->imDice[1], Qt::LeftButton);
         Option1Square = 22;
         screen->PanelOption1Click();
-        screen->edSpanish->setText(ToQt(screen->CurrentQuestion.Answer));
+        screen->edSpanish->setText(ToQt(screen->CurrentQuestion.Answer) + QChar(0xA0));  // pasted from a web page
         screen->bnSubmit->click();
         QCOMPARE(BoardPlayers[2].Score, 2);
         // The computer throws a 2 from square 19: corner 17 behind, "Delta" square 21 ahead, no point.

@@ -1377,6 +1377,7 @@ TEST(TextCodec, StoredTextsHoldNoControlCharacter)
     const std::pair<std::string, std::string> taken[] = {
         {"gato\tgris", "gato gris"}, {"gato\r\ngris", "gato gris"}, {"gato \r gris", "gato gris"},
         {"a\n\nb\tc", "a b c"},      {"\t\n gato\n", "gato"},       {"el  gato ", "el  gato "},
+        {"perro\xA0" "azul\xA0", "perro azul"},  // a web page's no-break spaces
     };
     for (const auto& [in, expect] : taken) {
         std::string out;

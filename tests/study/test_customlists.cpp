@@ -7,6 +7,7 @@
 #include "CategoryPicker.h"
 #include "CustomListsRules.h"
 #include "LX_CustomLists.h"
+#include "LX_Options.h"
 #include "LX_WordTests.h"
 #include "LX_WordLists.h"
 #include "LexGrid.h"
@@ -220,6 +221,33 @@ private slots:
         screen->AddData.Save->click();
         QVERIFY(!screen->PanelAddData->isVisible());
         QCOMPARE(CustomWords[1].Spanish, "gato gris");
+        // A web page's no-break spaces are plain blanks, merged and trimmed like the tab.
+        screen->bnAddWords->click();
+        Type(screen->edAddEnglish, "blue dog");
+        screen->edAddSpanish->insert(QString::fromUtf8("perro\u00A0azul\u00A0"));  // pasted
+        ClickCell(screen->sgAddDataType, 0, 0);
+        screen->AddData.Save->click();
+        QVERIFY(!screen->PanelAddData->isVisible());
+        QCOMPARE(CustomWords[1].Spanish, "perro azul");  // "blue dog" sorts first
+        // Word Tests takes a pasted answer as typed, and the word search a pasted query.
+        fixture->ClickBox(ScreenWordTests);
+        tests = fixture->ScreenAs<TfrmWordTests>(ScreenWordTests);  // of the new run
+        ClickCell(tests->Picker->sgCategory, 1, 0);
+        ClickCell(tests->Picker->sgSubCategory, 0, 0);
+        const auto dog = std::find_if(tests->Test.Rows.begin(), tests->Test.Rows.end(),
+                                      [](const WordTestRow& r) { return r.Answer == "perro azul"; });
+        const int row = static_cast<int>(dog - tests->Test.Rows.begin());
+        QVERIFY(row < tests->Test.RowCount());
+        tests->edAns[row]->insert(QString::fromUtf8("perro\u2009azul\u00A0"));
+        tests->bnCheckClick(row);
+        QCOMPARE(tests->Test.Score[row], 1);
+        fixture->ClickBox(ScreenOptions);
+        TfrmOptions& options = fixture->options();
+        options.bnSearch->click();
+        options.edSearch->insert("gato\tgris");
+        options.bnSearchSpanish->click();
+        QCOMPARE(options.SearchResults.Count, 1);
+        OpenScreen();
 
         // Deleting the category takes its words; the other screens go back to category 0.
         screen->bnDeleteCategory->click();
