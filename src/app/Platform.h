@@ -3,6 +3,7 @@
 // fonts, help and printing. Tests replace the screen figures and answer the print dialog.
 
 #include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +32,18 @@ std::vector<ScreenFigures> AllScreenFigures();
 // A test's desktop of one screen, or of several (the primary first); nullopt for the real one.
 void SetScreenFiguresOverride(std::optional<ScreenFigures> figures);
 void SetScreensOverride(std::vector<ScreenFigures> screens);
+
+// The work areas a desktop publishes, in device pixels: one for each monitor (in the desktop's
+// own order of its monitors) where it gives them, and the one of the whole desktop.
+struct PublishedWorkAreas {
+    std::vector<QRect> PerMonitor;
+    std::optional<QRect> Desktop;
+};
+// The usable area of each monitor, in device pixels: the published area that lies within it,
+// else the desktop's work area where it overlaps it, else what the toolkit reports (one
+// rectangle per monitor, as `monitors`).
+std::vector<QRect> UsableMonitorAreas(const std::vector<QRect>& monitors, const std::vector<QRect>& toolkitAreas,
+                                      const PublishedWorkAreas& published);
 
 // Writes to a file past the process's file-size limit fail (EFBIG) instead of ending it.
 void IgnoreFileSizeLimitSignal();
