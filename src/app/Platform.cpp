@@ -198,15 +198,20 @@ void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft)
 QMargins WindowFrameMargins(const QWidget* window, const QWidget* framedSibling)
 {
     auto margins = [](const QWidget* w) {
+        QMargins m;
         // The window system's own answer is fresher than the widget's copy of it, which is
         // brought up to date only by a move.
-        if (w->testAttribute(Qt::WA_WState_Created))
-            if (const QWindow* handle = w->windowHandle())
-                return handle->frameMargins();
-        const QRect outer = w->frameGeometry();
-        const QRect inner = w->geometry();
-        return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                        outer.bottom() - inner.bottom());
+        if (w->testAttribute(Qt::WA_WState_Created) && w->windowHandle()) {
+            m = w->windowHandle()->frameMargins();
+        } else {
+            const QRect outer = w->frameGeometry();
+            const QRect inner = w->geometry();
+            m = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+        }
+        // A frame the window manager has made but not yet sized (1 x 1 around a whole window)
+        // gives negative margins: that frame is not known yet.
+        return m.left() < 0 || m.top() < 0 || m.right() < 0 || m.bottom() < 0 ? QMargins() : m;
     };
     const QMargins own = margins(window);
     if (!own.isNull() || !framedSibling)

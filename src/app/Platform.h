@@ -53,7 +53,8 @@ void IgnoreFileSizeLimitSignal();
 // above and left of it).
 void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft);
 // The frame a window manager draws around a window: around this one when it is framed, else
-// around the other one (windows of one program get the same decorations).
+// around the other one (windows of one program get the same decorations); none while the frame
+// is not known.
 QMargins WindowFrameMargins(const QWidget* window, const QWidget* framedSibling = nullptr);
 
 // Runs the callback from the event loop, once per signal, when the session ends or the program
