@@ -9,5 +9,6 @@ apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   fonts-dejavu-core fonts-liberation2 \
   xvfb xauth openbox xdotool x11-utils libx11-dev poppler-utils \
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils \
   hunspell hunspell-es hunspell-en-us python3 \
   fusefat dosfstools

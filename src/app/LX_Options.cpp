@@ -596,8 +596,8 @@ void TfrmOptions::rbScreenClick()
     }
 
     // The window, frame included, stays within the usable area of its screen.
-    const QRect usable = UsableArea(CurrentScreenFigures());
     const QMargins frame = WindowFrameMargins(main);
+    const QRect usable = UsableAreaShowing(AllScreenFigures(), main->frameGeometry());
     const WindowSize wanted = ScreenSizeOf(size);
     const QSize room = RoomWithin(usable, frame);
     const WindowSize takes = SizeWindowTakes(wanted, room.width(), room.height());

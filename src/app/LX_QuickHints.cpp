@@ -117,10 +117,8 @@ void TfrmQuickHints::Place()
         changingFlags_ = false;
     }
     const QRect frame = MainFrame();
-    const std::vector<ScreenFigures> screens = AllScreenFigures();
-    const int shown = ScreenShowingTitleBar(screens, frame.left(), frame.top(), frame.width());
     const HintsPlacement p =
-        PlaceQuickHints(frame, main_->height(), UsableArea(screens[std::max(shown, 0)]), PageHeight);
+        PlaceQuickHints(frame, main_->height(), UsableAreaShowing(AllScreenFigures(), frame), PageHeight);
     if (p.MainMoved)
         MoveWindowFrame(main_, {frame.left(), p.MainTop});
     SetFrameGeometry(p.Hints);

@@ -3,6 +3,7 @@
 // fonts, help and printing. Tests replace the screen figures and answer the print dialog.
 
 #include <QMargins>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +33,18 @@ std::vector<ScreenFigures> AllScreenFigures();
 void SetScreenFiguresOverride(std::optional<ScreenFigures> figures);
 void SetScreensOverride(std::vector<ScreenFigures> screens);
 
+// The work areas a desktop publishes, in device pixels: one for each monitor (in the desktop's
+// own order of its monitors) where it gives them, and the one of the whole desktop.
+struct PublishedWorkAreas {
+    std::vector<QRect> PerMonitor;
+    std::optional<QRect> Desktop;
+};
+// The usable area of each monitor, in device pixels: the published area that lies within it,
+// else the desktop's work area where it overlaps it, else what the toolkit reports (one
+// rectangle per monitor, as `monitors`).
+std::vector<QRect> UsableMonitorAreas(const std::vector<QRect>& monitors, const std::vector<QRect>& toolkitAreas,
+                                      const PublishedWorkAreas& published);
+
 // Writes to a file past the process's file-size limit fail (EFBIG) instead of ending it.
 void IgnoreFileSizeLimitSignal();
 
@@ -40,7 +53,8 @@ void IgnoreFileSizeLimitSignal();
 // above and left of it).
 void MoveWindowFrame(QWidget* window, const QPoint& frameTopLeft);
 // The frame a window manager draws around a window: around this one when it is framed, else
-// around the other one (windows of one program get the same decorations).
+// around the other one (windows of one program get the same decorations); none while the frame
+// is not known.
 QMargins WindowFrameMargins(const QWidget* window, const QWidget* framedSibling = nullptr);
 
 // Runs the callback from the event loop, once per signal, when the session ends or the program

@@ -48,6 +48,8 @@ WindowPlacement DefaultWindowPlacement(const ScreenFigures& screen, const QMargi
 // The screen that shows the title bar of a window whose frame starts at left, top and is width
 // wide: its index in `screens`, or -1 when none shows enough of it to take hold of.
 int ScreenShowingTitleBar(const std::vector<ScreenFigures>& screens, int left, int top, int width);
+// The usable area of the screen that shows the title bar of a frame, else of the primary one.
+QRect UsableAreaShowing(const std::vector<ScreenFigures>& screens, const QRect& frame);
 
 // Where the frame of a window of the given client size goes for a saved frame place: moved
 // just enough to lie whole within the usable area of the screen that shows its title bar, or

@@ -81,6 +81,8 @@ private slots:
     void defaultPlacement_data();
     void defaultPlacement();
     void defaultPlacementFitsTheUsableArea();
+    void usableAreaOfEachMonitor_data();
+    void usableAreaOfEachMonitor();
     void restoredPlacement_data();
     void restoredPlacement();
     void resizeRule_data();
@@ -215,6 +217,53 @@ void TestMainWindow::defaultPlacementFitsTheUsableArea()
                                          bigger.height() + frame.top() + frame.bottom() > usable.height(),
                                      qPrintable(where));
                 }
+}
+
+void TestMainWindow::usableAreaOfEachMonitor_data()
+{
+    // A laptop's 1366 x 768 screen with a bottom panel, a 1920 x 1080 monitor beside it; Qt
+    // reports the whole of each screen as usable once there are two.
+    QTest::addColumn<QList<QRect>>("monitors");
+    QTest::addColumn<QList<QRect>>("toolkit");
+    QTest::addColumn<QList<QRect>>("perMonitor");
+    QTest::addColumn<QRect>("desktop");  // null: none published
+    QTest::addColumn<QList<QRect>>("usable");
+
+    const QRect laptop(0, 0, 1366, 768), laptopArea(0, 0, 1366, 727);
+    const QRect wide(1366, 0, 1920, 1080), wideArea(1366, 32, 1920, 1048);
+    const QList<QRect> both{laptop, wide};
+    QTest::newRow("one monitor, nothing published") << QList{laptop} << QList{laptopArea} << QList<QRect>{} << QRect()
+                                                    << QList{laptopArea};
+    QTest::newRow("one monitor, desktop area") << QList{laptop} << QList{laptop} << QList<QRect>{} << laptopArea
+                                               << QList{laptopArea};
+    QTest::newRow("two, per-monitor areas") << both << both << QList{laptopArea, wideArea} << QRect(0, 0, 3286, 727)
+                                            << QList{laptopArea, wideArea};
+    QTest::newRow("two, per-monitor areas in the other order") << both << both << QList{wideArea, laptopArea} << QRect()
+                                                               << QList{laptopArea, wideArea};
+    QTest::newRow("two, a per-monitor area over both") << both << both << QList{QRect(0, 0, 3286, 727)} << QRect()
+                                                       << both;
+    QTest::newRow("two, desktop area within one") << both << both << QList<QRect>{} << laptopArea
+                                                  << QList{laptopArea, wide};
+    QTest::newRow("two, desktop area over both") << both << both << QList<QRect>{} << QRect(0, 0, 3286, 727)
+                                                 << QList{laptopArea, QRect(1366, 0, 1920, 727)};
+    QTest::newRow("two, nothing published") << both << QList{laptopArea, wideArea} << QList<QRect>{} << QRect()
+                                            << QList{laptopArea, wideArea};
+}
+
+void TestMainWindow::usableAreaOfEachMonitor()
+{
+    QFETCH(QList<QRect>, monitors);
+    QFETCH(QList<QRect>, toolkit);
+    QFETCH(QList<QRect>, perMonitor);
+    QFETCH(QRect, desktop);
+    QFETCH(QList<QRect>, usable);
+
+    PublishedWorkAreas published{{perMonitor.begin(), perMonitor.end()}, std::nullopt};
+    if (!desktop.isNull())
+        published.Desktop = desktop;
+    const std::vector<QRect> areas =
+        UsableMonitorAreas({monitors.begin(), monitors.end()}, {toolkit.begin(), toolkit.end()}, published);
+    QCOMPARE(QList<QRect>(areas.begin(), areas.end()), usable);
 }
 
 void TestMainWindow::restoredPlacement_data()

@@ -629,6 +629,12 @@ void TestOptions::screenTooSmallForChosenSize()
     QVERIFY(!o.rbScreen1260->isChecked());
     QVERIFY(!o.rbScreen1260->isEnabled());
     QVERIFY(o.rbScreen1000->isEnabled());
+
+    // On a second screen with a top bar the window keeps to that screen's usable area.
+    SetScreensOverride({{1100, 944, 96, false}, {1920, 1080, 96, true, 1100, 0, QMargins(0, 32, 0, 0)}});
+    MoveWindowFrame(p.main.get(), {1400, 10});
+    Click(o.rbScreen1000);
+    QCOMPARE(p.main->frameGeometry().topLeft(), QPoint(1400, 32));
 }
 
 void TestOptions::sizeRadiosFollowWindowAndScreen()
