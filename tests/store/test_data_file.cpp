@@ -743,10 +743,10 @@ TEST_F(DataFile, CustomWordsFollowTheBuiltInOnes)
     Bytes rec = BlankRecord();
     PutI32(&rec[kCategoryCountAt], 2);
     PutCategory(rec, 15, "Garage", {"Parts", "Tools"});
-    PutCategory(rec, 20, "Office", {"Desk"});
+    PutCategory(rec, 16, "Office", {"Desk"});
     PutI32(&rec[kWordCountAt], 4);
     PutWord(rec, 1, {"spanner", "llave", "", 1, 15, 1, 0, 1});
-    PutWord(rec, 2, {"stapler", "grapadora", "-s", 6, 20, 0, 1, 0});
+    PutWord(rec, 2, {"stapler", "grapadora", "-s", 6, 16, 0, 1, 0});
     PutWord(rec, 3, {"odd type", "tipo raro", "", 8, 15, 0, 0, 0});
     PutWord(rec, 4, {"negative type", "tipo negativo", "", -1, 15, 0, 0, 0});
     Apply(rec);
@@ -764,7 +764,7 @@ TEST_F(DataFile, CustomWordsFollowTheBuiltInOnes)
     const TWordRecord& stapler = WordTable[BuiltInWordCount + 2];
     EXPECT_EQ(stapler.Note, "-s");
     EXPECT_EQ(stapler.WordType, WordAdjective);
-    EXPECT_EQ(stapler.Category, 20);
+    EXPECT_EQ(stapler.Category, 16);
     EXPECT_EQ(stapler.LessCommon, 1);
     // A type outside 0..7 leaves the slot's type as it was.
     EXPECT_EQ(WordTable[BuiltInWordCount + 3].WordType, WordOther);
@@ -845,11 +845,12 @@ TEST_F(DataFile, WordNumberOutOfRangeIsNotMarked)
 
 TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
 {
-    // A file that reads: two sub-categories, ten, a nameless slot whose counts hold nothing.
+    // A file that reads: the full category table (nameless slots counted too), two sub-categories,
+    // ten, a nameless slot whose counts hold nothing.
     Bytes good = BlankRecord();
     good[0] = 1;
     PutI32(&good[92], 999);
-    PutI32(&good[kCategoryCountAt], 3);
+    PutI32(&good[kCategoryCountAt], 15);
     PutCategory(good, 15, "Garage", {"Parts", "Tools"});
     PutCategory(good, 16, "Big", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
     PutCategory(good, 29, "Last", {"Only"});
@@ -862,6 +863,16 @@ TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
     ASSERT_EQ(LoadDataFile(), DataFileState::Read);
     EXPECT_EQ(WordCount, BuiltInWordCount + 3);
     EXPECT_EQ(CustomCategories[18].SubCount, 10);  // nothing there to lose: bounded
+    // As many words as a file holds: every one taken.
+    Bytes full = good;
+    PutI32(&full[kWordCountAt], 6000);
+    for (int k = 4; k <= 6000; ++k)
+        PutWord(full, k, {"w" + std::to_string(k), "p" + std::to_string(k), "", 0, 15, 0});
+    ResetStore();
+    WriteAll(DataFilePath, full);
+    ASSERT_EQ(LoadDataFile(), DataFileState::Read);
+    EXPECT_EQ(CustomWordCount, 6000);
+    EXPECT_EQ(WordTable[WordCount].English, "w6000");
 
     // Each of these would lose a name or words if read: the file is kept aside byte for byte.
     const std::vector<std::pair<std::string, std::function<void(Bytes&)>>> unfit = {
@@ -874,6 +885,7 @@ TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
         {"7000 sub-categories", [](Bytes& r) { PutI32(CategoryAt(r, 15) + 52, 7000); }},
         {"-1 sub-categories", [](Bytes& r) { PutI32(CategoryAt(r, 29) + 52, -1); }},
         {"16 categories", [](Bytes& r) { PutI32(&r[kCategoryCountAt], 16); }},
+        {"one category short of its last word's", [](Bytes& r) { PutI32(&r[kCategoryCountAt], 14); }},
         {"-1 categories", [](Bytes& r) { PutI32(&r[kCategoryCountAt], -1); }},
         {"6001 words", [](Bytes& r) { PutI32(&r[kWordCountAt], 6001); }},
         {"-1 words", [](Bytes& r) { PutI32(&r[kWordCountAt], -1); }},
