@@ -214,7 +214,7 @@ QString DamagedDataFileMessage(const QString& keptAs)
                        "aside, so it is left as it is and nothing changed in this session will be saved.";
     // The name stands on a line of its own, so that wrapping never splits it. A data file kept
     // elsewhere through a link is kept there, under its whole path.
-    const QString where = keptAs.contains('/') ? "where its link leads" : "the program's folder";
+    const QString where = keptAs.contains('/') ? "the folder its link leads to" : "the program's folder";
     return found + "The program starts afresh with its first settings. The data file has been kept unchanged in " +
            where + ", under the name\n\r\n\r" + keptAs;
 }
