@@ -67,10 +67,12 @@ desktop() {
 }
 desktop 1280x1024
 
-# The program keeps its data file beside itself: give it a folder of its own.
-mkdir "$work/program"
-cp "$program" "$work/program/lexory"
-data="$work/program/Lexory.dat"
+# The program keeps its data file beside itself: give it a folder of its own, named in Latin-1
+# as an old stick names it ("Jos\351 N\372\361ez"), which is not text: the program finds it by its bytes.
+folder="$work/$(printf 'Jos\351 N\372\361ez')"
+mkdir "$folder"
+cp "$program" "$folder/lexory"
+data="$folder/Lexory.dat"
 
 main_window() { xdotool search --onlyvisible --name '^Lexory$' 2>/dev/null | head -n 1; }
 hints_window() { xdotool search --onlyvisible --name '^Quick Hints$' 2>/dev/null | head -n 1; }
@@ -106,10 +108,10 @@ settle() {
 # saves fail as on a full disk, for root too.
 start() {
     if [ -n "${limit:-}" ]; then
-        QT_QPA_PLATFORM=xcb sh -c 'ulimit -f "$1" && exec "$2"' sh "$limit" "$work/program/lexory" \
+        QT_QPA_PLATFORM=xcb sh -c 'ulimit -f "$1" && exec "$2"' sh "$limit" "$folder/lexory" \
             >>"$work/program.log" 2>&1 &
     else
-        QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${scale:-1} "$work/program/lexory" >>"$work/program.log" 2>&1 &
+        QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=${scale:-1} "$folder/lexory" >>"$work/program.log" 2>&1 &
     fi
     apppid=$!
     wait_for 30 has_main_window || fail "the main window did not appear"
@@ -320,7 +322,7 @@ cp "$data" "$work/cut.dat"
 start
 kill -TERM "$apppid"
 wait_stopped "SIGTERM after a damaged data file"
-cmp -s "$work/cut.dat" "$work/program/Lexory-damaged.dat" || fail "the damaged data file was not kept as it was"
+cmp -s "$work/cut.dat" "$folder/Lexory-damaged.dat" || fail "the damaged data file was not kept as it was"
 [ "$(wc -c <"$data")" -eq 1075984 ] || fail "no new data file beside the damaged one"
 step "the damaged data file was kept"
 
@@ -343,11 +345,11 @@ kill -TERM "$apppid"
 wait_for 5 stopped || fail "a failed save at SIGTERM over the damaged-file message held the program up"
 wait_stopped "SIGTERM over a message"
 limit=
-cmp -s "$work/cut.dat" "$work/program/Lexory-damaged-2.dat" || fail "the second damaged data file was not kept"
+cmp -s "$work/cut.dat" "$folder/Lexory-damaged-2.dat" || fail "the second damaged data file was not kept"
 [ "$(grep -c 'Error occurred while writing the preferences file' "$work/program.log")" -eq 2 ] ||
     fail "the failed save under a message was not reported on standard error"
 ! grep -q 'Recursive call' "$work/program.log" || fail "a message was opened over the one on view"
-[ -z "$(find "$work/program" -name '*.tmp')" ] || fail "a failed save left its temporary file"
+[ -z "$(find "$folder" -name '*.tmp')" ] || fail "a failed save left its temporary file"
 step "SIGTERM with a failed save ended at once and kept the old files"
 
 # 8. Small screens and panels: the first-run window's frame lies within the usable area (the

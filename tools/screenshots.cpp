@@ -6,6 +6,7 @@
 #include "Screenshots.h"
 
 #include "AppGlobals.h"
+#include "FilePaths.h"
 #include "LX_Options.h"
 #include "LX_Data.h"
 #include "LX_PuzzlesMain.h"
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
         form.bnOK->click();
     });
 
-    TfrmMain main(home.path());
+    TfrmMain main(LocalPath(home.path()));
     TfrmShowMsg message(&main);
     frmShowMsg = &message;
     main.show();

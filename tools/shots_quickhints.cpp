@@ -4,6 +4,7 @@
 #include "Screenshots.h"
 
 #include "AppGlobals.h"
+#include "FilePaths.h"
 #include "FontScheme.h"
 #include "LX_Data.h"
 #include "LX_Options.h"
@@ -55,9 +56,10 @@ bool CopyHelpPages()
     const QDir source(QApplication::applicationDirPath() + "/../src/help");
     if (!source.exists())
         return false;
-    QDir().mkpath(ProgramDir + "/help");
+    const QString folder = PathText(ProgramDir);
+    QDir().mkpath(folder + "/help");
     for (const QString& page : source.entryList({"*.html"}, QDir::Files))
-        QFile::copy(source.filePath(page), ProgramDir + "/help/" + page);
+        QFile::copy(source.filePath(page), folder + "/help/" + page);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ extern int32_t LayoutExtraWidth;    // room added to measured captions of radio 
 extern int32_t PageLeft, PageTop, PageWidth, PageHeight;  // the page under the tool bar
 extern uint8_t QuickHintsOpen;
 extern uint8_t OptionsShown;        // the Options screen is on view
-extern QString ProgramDir;          // folder of the program file, no trailing separator
+// Folder of the program file as the file system names it (bytes, which need not be text), no
+// trailing separator; empty when it cannot be known, and then nothing is read or written there.
+extern std::string ProgramDir;
 extern QWidget* MainWindow;         // messages centre on it
 
 // LayoutExtraWidth for a screen's pixels per inch.

@@ -99,14 +99,16 @@ void TToolBarBox::mousePressEvent(QMouseEvent* event)
         emit clicked(Index);
 }
 
-TfrmMain::TfrmMain(const QString& programDir)
+TfrmMain::TfrmMain(const std::string& programDir)
 {
     frmMain = this;
     MainWindow = this;
     IgnoreFileSizeLimitSignal();
     QCoreApplication::instance()->installEventFilter(new EnterPressesButton(this));
-    ProgramDir = programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir;
-    DataFilePath = LocalPath(ProgramDir + "/Lexory.dat");
+    // By its bytes: a folder name that is not text is still the folder. One that cannot be known
+    // leaves the data file unnamed: nothing is read, and the close says nothing could be saved.
+    ProgramDir = programDir.empty() ? ProgramFolder() : programDir;
+    DataFilePath = ProgramDir.empty() ? std::string() : ProgramDir + "/Lexory.dat";
     setWindowTitle("Lexory");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -238,9 +240,11 @@ QString DamagedDataFileMessage(const QString& keptAs)
     if (keptAs.isEmpty())
         return found + "The program starts afresh with its first settings. The data file could not be moved "
                        "aside, so it is left as it is and nothing changed in this session will be saved.";
-    // The name stands on a line of its own, so that wrapping never splits it.
-    return found + "The program starts afresh with its first settings. The data file has been kept unchanged in "
-                   "the program's folder, under the name\n\r\n\r" + keptAs;
+    // The name stands on a line of its own, so that wrapping never splits it. A data file kept
+    // elsewhere through a link is kept there, under its whole path.
+    const QString where = keptAs.contains('/') ? "the folder its link leads to" : "the program's folder";
+    return found + "The program starts afresh with its first settings. The data file has been kept unchanged in " +
+           where + ", under the name\n\r\n\r" + keptAs;
 }
 
 void TfrmMain::TimerStartTimer()
@@ -415,7 +419,7 @@ void TfrmMain::KeepKeyboardOnTop()
 void TfrmMain::EnsureFonts()
 {
     for (const QString& file : FontFilesToAdd(InstalledFontFamilies()))
-        AddFontResource(ProgramDir + "/" + file);
+        AddFontResource(ProgramDir + "/" + LocalPath(file));
     InstallFontSubstitutions();
 }
 
@@ -608,7 +612,7 @@ void TfrmMain::bnHelpClick()
 {
     // The page of the screen on view; the start-up Options pages count as Options.
     const int screen = CurrentScreen == ScreenNone ? ScreenOptions : CurrentScreen;
-    OpenHelp(this, ProgramDir + "/help/" + HelpPageFor(screen, TopicSubMode()));
+    OpenHelp(this, ProgramDir + "/help/" + LocalPath(HelpPageFor(screen, TopicSubMode())));
 }
 
 int TfrmMain::TopicSubMode() const

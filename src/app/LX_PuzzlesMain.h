@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QFrame;
 class QTimer;
@@ -58,8 +59,9 @@ QString DamagedDataFileMessage(const QString& keptAs);
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
-    // programDir: where the data file lives; empty for the folder of the program file.
-    explicit TfrmMain(const QString& programDir = QString());
+    // programDir: where the data file lives, as the file system names it; empty for the folder
+    // of the program file.
+    explicit TfrmMain(const std::string& programDir = std::string());
     ~TfrmMain() override;
 
     QWidget* PanelToolBar;

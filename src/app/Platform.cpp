@@ -1,9 +1,9 @@
 #include "Platform.h"
 
+#include "FilePaths.h"
 #include "ProgramColours.h"
 
 #include <QDialog>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -264,10 +264,11 @@ QStringList InstalledFontFamilies()
     return QFontDatabase::families();
 }
 
-bool AddFontResource(const QString& path)
+bool AddFontResource(const std::string& path)
 {
     // Only a plain file: reading a pipe in its place would hold up the start.
-    return QFileInfo(path).isFile() && QFontDatabase::addApplicationFont(path) >= 0;
+    QByteArray font;
+    return ReadWholeFile(path, font) && QFontDatabase::addApplicationFontFromData(font) >= 0;
 }
 
 void InstallFontSubstitutions()
@@ -293,9 +294,33 @@ namespace {
 // The help window lives with the window that opened it.
 QPointer<QDialog> HelpDialog;
 QString HelpFileShown;
+std::string HelpFolder;
+
+// The page is read here, by the bytes of its name, and handed over as text: Qt's own file names
+// cannot hold every folder's name. Only a plain file is read (a pipe is never waited on).
+bool ShowHelpPage(QTextBrowser* browser, const std::string& file)
+{
+    QByteArray html;
+    if (!ReadWholeFile(file, html))
+        return false;
+    browser->setHtml(QString::fromUtf8(html));
+    HelpFileShown = PathText(file);
+    return true;
+}
+
+// A link to another page beside this one, or to a place on this one.
+void FollowHelpLink(QTextBrowser* browser, const QUrl& link)
+{
+    const QString page = link.path();
+    if (!link.isRelative() || page.contains('/') ||
+        (!page.isEmpty() && !ShowHelpPage(browser, HelpFolder + "/" + LocalPath(page))))
+        return;
+    if (link.hasFragment())
+        browser->scrollToAnchor(link.fragment());
+}
 }  // namespace
 
-void OpenHelp(QWidget* parent, const QString& helpFile)
+void OpenHelp(QWidget* parent, const std::string& helpFile)
 {
     if (!HelpDialog || HelpDialog->parentWidget() != parent) {
         delete HelpDialog;
@@ -307,14 +332,15 @@ void OpenHelp(QWidget* parent, const QString& helpFile)
         auto* layout = new QVBoxLayout(HelpDialog);
         auto* browser = new QTextBrowser(HelpDialog);
         browser->setObjectName("helpBrowser");
-        browser->setOpenLinks(true);
+        browser->setOpenLinks(false);
+        QObject::connect(browser, &QTextBrowser::anchorClicked, browser,
+                         [browser](const QUrl& link) { FollowHelpLink(browser, link); });
         layout->addWidget(browser);
     }
     auto* browser = HelpDialog->findChild<QTextBrowser*>("helpBrowser");
-    HelpFileShown = QFileInfo(helpFile).isFile() ? helpFile : QString();
-    if (!HelpFileShown.isEmpty()) {
-        browser->setSource(QUrl::fromLocalFile(helpFile));
-    } else {
+    HelpFolder = helpFile.substr(0, helpFile.rfind('/') == std::string::npos ? 0 : helpFile.rfind('/'));
+    if (!ShowHelpPage(browser, helpFile)) {
+        HelpFileShown.clear();
         browser->setHtml("<h2>Lexory Help</h2><p>No help pages are installed.</p>");
     }
     HelpDialog->show();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPoint;
@@ -63,13 +64,14 @@ void WhenSessionEnds(std::function<void()> callback);
 
 // The installed font families.
 QStringList InstalledFontFamilies();
-// Adds a font from a file (a missing face the program needs); false when it could not.
-bool AddFontResource(const QString& path);
+// Adds a font from a file named by its bytes (a missing face the program needs); false when it
+// could not.
+bool AddFontResource(const std::string& path);
 // Maps the Windows face names the font scheme uses onto the fonts installed here.
 void InstallFontSubstitutions();
 
-// Opens the help window at its default topic.
-void OpenHelp(QWidget* parent, const QString& helpFile);
+// Opens the help window at a page, named by its bytes; links lead to the pages beside it.
+void OpenHelp(QWidget* parent, const std::string& helpFile);
 // The help window (null before the first help), and the file it shows while it is open.
 QWidget* HelpWindow();
 QString HelpPageShown();

@@ -6,18 +6,20 @@
 
 #include "RecordIO.h"
 
-#include <QFileInfo>
+#include <sys/stat.h>
 
-QString SavedFilePath(const QString& fileName)
+std::string SavedFilePath(const QString& fileName)
 {
-    return ProgramDir + "/" + fileName;
+    // No folder known: no file either (every save and load then fails and says so).
+    return ProgramDir.empty() ? std::string() : ProgramDir + "/" + LocalPath(fileName);
 }
 
-SaveOutcome SaveRecordFile(const QString& path, std::span<const uint8_t> record, const SaveTexts& texts)
+SaveOutcome SaveRecordFile(const std::string& path, std::span<const uint8_t> record, const SaveTexts& texts)
 {
-    if (QFileInfo::exists(path) && ShowMessageForm(frmShowMsg, texts.Overwrite, 2) != 1)
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && ShowMessageForm(frmShowMsg, texts.Overwrite, 2) != 1)
         return SaveOutcome::Cancelled;
-    if (!WriteFileRecord(LocalPath(path), record)) {
+    if (!WriteFileRecord(path, record)) {
         ShowMessageForm(frmShowMsg, texts.Error, 0);
         return SaveOutcome::Failed;
     }
@@ -25,16 +27,17 @@ SaveOutcome SaveRecordFile(const QString& path, std::span<const uint8_t> record,
     return SaveOutcome::Saved;
 }
 
-LoadOutcome ReadRecordFile(const QString& path, std::span<uint8_t> record, const QString& missing,
+LoadOutcome ReadRecordFile(const std::string& path, std::span<uint8_t> record, const QString& missing,
                            const QString& error)
 {
-    if (!QFileInfo::exists(path)) {
+    switch (ReadFileRecord(path, record)) {
+    case FileRead::Read:
+        return LoadOutcome::Read;
+    case FileRead::Missing:
         ShowMessageForm(frmShowMsg, missing, 0);
         return LoadOutcome::Missing;
-    }
-    if (!ReadFileRecord(LocalPath(path), record)) {
+    default:
         ShowMessageForm(frmShowMsg, error, 0);
         return LoadOutcome::Failed;
     }
-    return LoadOutcome::Read;
 }

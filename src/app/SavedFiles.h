@@ -7,9 +7,10 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
-// The file of that name in the program's folder.
-QString SavedFilePath(const QString& fileName);
+// The file of that name in the program's folder, as the file system names it.
+std::string SavedFilePath(const QString& fileName);
 
 enum class SaveOutcome { Saved, Cancelled, Failed };
 struct SaveTexts {
@@ -20,10 +21,10 @@ struct SaveTexts {
 // Asks before replacing an existing file, writes the record to a temporary file beside it and
 // renames that over the old one; the old file stays as it was unless the rename succeeded.
 // Shows the outcome's message.
-SaveOutcome SaveRecordFile(const QString& path, std::span<const uint8_t> record, const SaveTexts& texts);
+SaveOutcome SaveRecordFile(const std::string& path, std::span<const uint8_t> record, const SaveTexts& texts);
 
 enum class LoadOutcome { Read, Missing, Failed };
 // Reads the first record.size() bytes of the file. A missing file shows `missing`; an
-// unreadable or short one shows `error`. Nothing else changes.
-LoadOutcome ReadRecordFile(const QString& path, std::span<uint8_t> record, const QString& missing,
+// unreadable or short one, or one behind a planted link, shows `error`. Nothing else changes.
+LoadOutcome ReadRecordFile(const std::string& path, std::span<uint8_t> record, const QString& missing,
                            const QString& error);

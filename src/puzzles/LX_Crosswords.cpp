@@ -560,7 +560,7 @@ void TfrmCrosswords::bnReturnClick()
 // ---- saved crosswords --------------------------------------------------------------------------
 
 namespace {
-QString CrosswordFilePath(bool freeFormat)
+std::string CrosswordFilePath(bool freeFormat)
 {
     return SavedFilePath(freeFormat ? "LXQ_FreeFormat.dat" : "LXQ_CrossWord.dat");
 }

@@ -21,6 +21,8 @@ namespace {
 std::array<uint8_t, 4> Spare = {};
 // A damaged data file not moved aside (yet): it is never written over.
 bool HeldDamagedFile = false;
+// A data file this user may not read (or a planted link): left alone, never written over.
+bool RefusedFile = false;
 
 namespace O = PrefsOffset;
 
@@ -190,6 +192,7 @@ bool ApplyDataFile(std::span<const uint8_t, DataFileSize> record)
         const TCustomWordRecord& word = words[k] =
             ReadCustomWordRecord(record.subspan(CustomWordsOffset + (k - 1) * CustomWordRecordSize, CustomWordRecordSize));
         const bool placed = word.Category >= BuiltInCategorySlots && word.Category < MaxCategories &&
+                            word.Category < BuiltInCategorySlots + categoryCount &&
                             !categories[word.Category].Name.empty() && word.SubCategory >= 0 &&
                             word.SubCategory < categories[word.Category].SubCount;
         if (!placed)
@@ -251,16 +254,17 @@ DataFileState LoadDataFile()
     Preferences.LearnedFilter = 2;
     Preferences.AnswerLanguage = "S";
     std::vector<uint8_t> record(DataFileSize);
+    const FileRead read = ReadFileRecord(DataFilePath, record);
     DataFileState state = DataFileState::Read;
-    if (!ReadFileRecord(DataFilePath, record) ||
-        !ApplyDataFile(std::span<const uint8_t, DataFileSize>(record.data(), DataFileSize))) {
+    if (read != FileRead::Read || !ApplyDataFile(std::span<const uint8_t, DataFileSize>(record.data(), DataFileSize))) {
         Preferences.PrefsValid = 0;
-        // Anything there but an empty file (a pipe or a folder in its place too) is kept aside.
-        std::error_code ec;
-        const auto there = std::filesystem::status(DataFilePath, ec);
-        const bool empty = std::filesystem::is_regular_file(there) && std::filesystem::file_size(DataFilePath, ec) == 0;
-        state = std::filesystem::exists(there) && !empty ? DataFileState::Damaged : DataFileState::None;
+        // Only what was read and found wrong (a pipe or a folder in its place too) is kept aside;
+        // a file this user may not read is no sign of damage.
+        state = read == FileRead::Missing || read == FileRead::Empty ? DataFileState::None
+                : read == FileRead::Refused                          ? DataFileState::Refused
+                                                                     : DataFileState::Damaged;
     }
+    RefusedFile = state == DataFileState::Refused;
     // Nothing is saved over a damaged file until it has been kept aside.
     HeldDamagedFile = state == DataFileState::Damaged;
     BuildWordLengthTables();
@@ -270,17 +274,19 @@ DataFileState LoadDataFile()
 std::string KeepDamagedDataFile()
 {
     namespace fs = std::filesystem;
-    const fs::path from(DataFilePath);
-    for (int n = 1; n <= 999; ++n) {
+    // Behind a link, the file is kept where it lies, and the link stays for the next save.
+    const fs::path from(FileBehindLinks(DataFilePath));
+    for (int n = 1; !from.empty() && n <= 999; ++n) {
         const fs::path to = from.parent_path() /
                             ("Lexory-damaged" + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".dat");
         std::error_code ec;
-        if (fs::exists(to, ec) || ec)
+        if (fs::symlink_status(to, ec).type() != fs::file_type::not_found)  // a dangling link is a name taken too
             continue;
         fs::rename(from, to, ec);
         if (!ec) {
             HeldDamagedFile = false;
-            return to.filename().string();
+            const bool beside = to.parent_path().lexically_normal() == fs::path(DataFilePath).parent_path().lexically_normal();
+            return beside ? to.filename().string() : to.string();
         }
         break;
     }
@@ -295,7 +301,7 @@ bool DamagedDataFileHeld()
 
 bool SaveDataFile()
 {
-    if (HeldDamagedFile)
+    if (HeldDamagedFile || RefusedFile)
         return false;
     return WriteFileRecord(DataFilePath, AssembleDataFile());
 }

@@ -103,20 +103,23 @@ TCustomWordRecord ReadCustomWordRecord(std::span<const uint8_t> in);
 std::vector<uint8_t> AssembleDataFile();
 bool ApplyDataFile(std::span<const uint8_t, DataFileSize> record);
 
-// What a read of the data file found: none (missing or empty), a record, or a file that holds
-// something but cannot be read as one (cut short, not readable by this user, or more than the
-// tables can take whole).
-enum class DataFileState { None, Read, Damaged };
+// What a read of the data file found: none (missing or empty), a record, a file that holds
+// something but cannot be read as one (cut short, or more than the tables can take whole), or one
+// this user may not read (another user's private file, a link planted by another user), which is
+// left as it is and never saved over.
+enum class DataFileState { None, Read, Damaged, Refused };
 
 // Reads DataFilePath and merges it into the tables; anything but a record read whole is a first
 // run. Always ends by rebuilding the answer indexes.
 DataFileState LoadDataFile();
-// Writes the whole record to DataFilePath; false when the write failed (the old file stays) or
-// when the last read found a damaged file there that has not been kept aside.
+// Writes the whole record to DataFilePath; false when the write failed (the old file stays), when
+// the last read found a damaged file there that has not been kept aside, or one it was refused.
 bool SaveDataFile();
 // Moves a damaged data file aside under a name of its own beside it ("Lexory-damaged.dat", then
-// "Lexory-damaged-2.dat" and on), never over an earlier one, so that no save replaces it. The
-// file name it now has; empty when it could not be moved, and then SaveDataFile leaves it alone.
+// "Lexory-damaged-2.dat" and on), never over an earlier one, so that no save replaces it; behind
+// a link, beside the file the link leads to, the link left in place. The file name it now has (its
+// whole path when it lies in another folder); empty when it could not be moved, and then
+// SaveDataFile leaves it alone.
 std::string KeepDamagedDataFile();
 // True while the last read found a damaged file that has not been kept aside.
 bool DamagedDataFileHeld();

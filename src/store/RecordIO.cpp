@@ -17,49 +17,69 @@
 
 namespace fs = std::filesystem;
 
-bool ReadFileRecord(const std::string& path, std::span<uint8_t> out)
-{
-    // Opened without waiting, and read only when it is a plain file: a pipe or a device in its
-    // place would hold the start (or a load) forever.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    size_t done = 0;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        while (done < out.size()) {
-            const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    return done == out.size() && S_ISREG(st.st_mode);
-}
-
 namespace {
 
-// The file a save must replace: the path itself, or where its chain of symbolic links ends (also
-// when that end does not exist yet), so that a linked file keeps its link. A loop of links is
-// given up on and the path itself used: the rename then replaces the link, as the write to a
-// looping path would fail anyway.
-fs::path SaveTarget(const fs::path& path)
+// The kernel's rule for links in shared folders (protected_symlinks), kept here too: a save follows
+// links itself, and the rule may be off. A folder that cannot be looked at gives no leave.
+bool PlantedLink(const fs::path& link, const struct stat& linkStat)
+{
+    struct stat folder {};
+    if (::stat((link.has_parent_path() ? link.parent_path() : fs::path(".")).c_str(), &folder) != 0)
+        return true;
+    const bool shared = (folder.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return shared && linkStat.st_uid != ::geteuid() && linkStat.st_uid != folder.st_uid;
+}
+
+}  // namespace
+
+// A loop of links is given up on and the path itself returned: opening it then fails, as it
+// would anyway.
+std::string FileBehindLinks(const std::string& path)
 {
     fs::path p = path;
     for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p.string();
+        if (PlantedLink(p, st))
+            return {};
         std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(p, ec)))
-            return p;
         const fs::path to = fs::read_symlink(p, ec);
         if (ec)
-            return p;
+            return p.string();
         p = to.is_absolute() ? to : p.parent_path() / to;
     }
     return path;
 }
+
+FileRead ReadFileRecord(const std::string& path, std::span<uint8_t> out)
+{
+    const std::string file = FileBehindLinks(path);
+    if (file.empty())
+        return FileRead::Refused;
+    // Opened without waiting, and read only when it is a plain file: a pipe or a device in its
+    // place would hold the start (or a load) forever. No link is taken that was not looked at.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileRead::Missing : FileRead::Refused;
+    struct stat st {};
+    size_t done = 0;
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    while (plain && done < out.size()) {
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    if (plain && done == out.size())
+        return FileRead::Read;
+    return plain && done == 0 && st.st_size == 0 ? FileRead::Empty : FileRead::Wrong;
+}
+
+namespace {
 
 bool WriteAll(int fd, std::span<const uint8_t> bytes)
 {
@@ -197,10 +217,14 @@ void FlushFolder(const fs::path& file)
 
 bool WriteFileRecord(const std::string& path, std::span<const uint8_t> record)
 {
-    const fs::path target = SaveTarget(path);
+    // The file at the end of the path's links is replaced, so that a linked file keeps its link.
+    const std::string behind = FileBehindLinks(path);
+    if (behind.empty())
+        return false;
+    const fs::path target = behind;
     // An old file must be a plain file this user may write: one made read-only is never replaced,
     // nor a device or a pipe (opened without waiting, so that a pipe fails rather than blocks).
-    const int old = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const int old = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (old < 0 && errno != ENOENT)
         return false;
     struct stat oldStat {};

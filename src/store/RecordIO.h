@@ -79,14 +79,29 @@ private:
     std::span<const uint8_t> buf_;
 };
 
-// Reads a whole file of at least `size` bytes into `out` (its first `size` bytes); false when
-// the file is missing, unreadable, shorter or not a plain file (a pipe is never waited on).
-bool ReadFileRecord(const std::string& path, std::span<uint8_t> out);
+// Where the path's chain of symbolic links ends (the path itself when it is no link; also when
+// that end does not exist yet); empty when a link on the way may not be followed. In a sticky
+// folder that others may write, a link is followed only when it belongs to this user or to the
+// folder's owner: one planted there by another user never leads a read or a save elsewhere.
+std::string FileBehindLinks(const std::string& path);
+
+// What a read of a record found.
+enum class FileRead {
+    Read,     // the record, whole
+    Missing,  // no file there (nor a folder on the way)
+    Empty,    // a plain file of no bytes
+    Refused,  // not this user's to read: permission refused, a planted link, no file handle left
+    Wrong,    // something there, read and found to be no record: shorter, or not a plain file
+};
+// Reads the first out.size() bytes of a file into `out`. Only a plain file is read, and never
+// through a planted link (a pipe is never waited on).
+FileRead ReadFileRecord(const std::string& path, std::span<uint8_t> out);
 // Writes the record to a temporary file of this save's own beside `path` (beside the file its
 // symbolic links lead to, when it is one), flushes it and renames it over that file, so a failed
 // write leaves the old file as it was and two saves at once leave one of them whole. The new file
 // keeps the old one's permissions and, where the saver may, its owner and group (the group alone
-// when the owner cannot be given). An old file this user may not write is never replaced (false).
+// when the owner cannot be given). An old file this user may not write is never replaced (false),
+// nor is a planted link followed (false).
 // Where the folder refuses the new file or its rename (a read-only folder, another user's file in
 // a sticky folder), or the new file could not keep a group that others need, a writable old file
 // is written in place instead, under a lock. Hidden temporaries of earlier saves whose process has

@@ -7,6 +7,7 @@
 #include "LX_WordLists.h"
 #include "LexGrid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,15 +71,20 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(bool, takeable);
         AppFixture app;
-        const QByteArray noise = FillWithNoise(app.DataFile(), seed, valid, takeable);
+        // One kept elsewhere through a link: kept aside there, and the link stays.
+        const bool linked = seed == 7;
+        const QString folder = linked ? app.path + "/elsewhere" : app.path;
+        QVERIFY(!linked || (QDir(app.path).mkdir("elsewhere") && QFile::link(folder + "/mine.dat", app.DataFile())));
+        const QByteArray noise = FillWithNoise(linked ? folder + "/mine.dat" : app.DataFile(), seed, valid, takeable);
         QVERIFY(!noise.isEmpty());
         app.choiceAnswer = 1;
         QVERIFY(app.Start());
         // Counts the tables cannot take: kept aside whole and said so, never read in part.
-        const QString kept = app.path + "/Lexory-damaged.dat";
+        const QString kept = folder + "/Lexory-damaged.dat";
         QCOMPARE(QFile::exists(kept), !takeable);
         if (!takeable) {
-            QCOMPARE(app.messages().first(), DamagedDataFileMessage("Lexory-damaged.dat").replace("\n\r", "\n"));
+            QCOMPARE(app.messages().first(),
+                     DamagedDataFileMessage(linked ? kept : "Lexory-damaged.dat").replace("\n\r", "\n"));
             QFile file(kept);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.readAll() == noise);
@@ -117,6 +123,7 @@ private slots:
 
         // What it writes back is a whole record again.
         QCOMPARE(QFileInfo(app.DataFile()).size(), qint64(DataFileSize));
+        QCOMPARE(QFileInfo(app.DataFile()).isSymLink(), linked);
     }
 };
 

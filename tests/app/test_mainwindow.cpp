@@ -32,6 +32,7 @@
 
 #ifdef __linux__
 #include <csignal>
+#include <filesystem>
 #endif
 
 namespace {
@@ -49,7 +50,8 @@ const QString ExtraLargeFontsWarning =
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor White(0xFF, 0xFF, 0xFF);
 
-TPreferences PreferencesIn(const QString& path)
+template <class Path>  // as text or by its bytes
+TPreferences PreferencesIn(const Path& path)
 {
     const QByteArray bytes = FileBytes(path);
     if (bytes.size() < qsizetype(PreferencesSize))
@@ -984,21 +986,29 @@ void TestMainWindow::nominalFontsShrinkFreelyAt96Dpi()
 
 void TestMainWindow::closeWritesTheDataFile_data()
 {
-    // The program's folder, named as users name their own.
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("accents") << QString("Español José Núñez");
-    QTest::newRow("other alphabets") << QString("Юлия 日本語");
+    // The program's folder, named as users name their own: also in Latin-1, as an old stick or a
+    // zip from another system gives it, a name that is not text.
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("accents") << QString("Español José Núñez").toUtf8();
+    QTest::newRow("other alphabets") << QString("Юлия 日本語").toUtf8();
+    QTest::newRow("Latin-1") << QByteArray("Jos\xe9 N\xfa\xf1" "ez");
 }
 
 void TestMainWindow::closeWritesTheDataFile()
 {
-    QFETCH(QString, folder);
+    namespace fs = std::filesystem;
+    QFETCH(QByteArray, folder);
     QTemporaryDir parent;
-    QVERIFY(QDir(parent.path()).mkdir(folder));
-    AppFixture program(parent.filePath(folder));
-    const QString file = program.DataFile();
+    const fs::path where = LocalPath(parent.path()) + "/" + folder.toStdString();
+    QVERIFY(fs::create_directory(where));
+    struct Remove {
+        fs::path folder;
+        ~Remove() { fs::remove_all(folder); }  // Qt cannot name every folder
+    } remove{where};
+    AppFixture program(where.string());
+    const std::string file = program.folder + "/Lexory.dat";
     QVERIFY(program.WriteDataFile({10, 20, 1100, 800, 2}));
-    QVERIFY(QFile::exists(file));
+    QVERIFY(fs::exists(file));
     {
         QVERIFY(program.Start());
         TfrmMain& main = *program.main;
@@ -1009,9 +1019,8 @@ void TestMainWindow::closeWritesTheDataFile()
         program.Stop();
     }
     QCOMPARE(program.messages(), QStringList());
-    QCOMPARE(QFileInfo(file).size(), qint64(1075984));
-    QCOMPARE(QDir(program.path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{"Lexory.dat"});
+    QCOMPARE(fs::file_size(file), uintmax_t(1075984));
+    QCOMPARE(std::distance(fs::directory_iterator(where), fs::directory_iterator()), 1);
     const TPreferences saved = PreferencesIn(file);
     QCOMPARE(saved.PrefsValid, uint8_t(1));
     QCOMPARE(saved.WindowWidth, 1150);
@@ -1039,9 +1048,9 @@ void TestMainWindow::closeWritesTheDataFile()
     QCOMPARE(program.messages(), QStringList());
 
     // The application's quit after the close (aboutToQuit) writes nothing more.
-    QVERIFY(QFile::remove(file));
+    QVERIFY(fs::remove(file));
     main.FormClose();
-    QVERIFY(!QFile::exists(file));
+    QVERIFY(!fs::exists(file));
 }
 
 void TestMainWindow::closeBeforeSetUpKeepsTheFirstRun()

@@ -20,8 +20,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QtTest>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -52,14 +54,15 @@ QStringList TextLines(const HintLineBuffer& lines)
     return text;
 }
 
-// The help pages as a fresh build lays them beside the program.
-bool CopyHelpPages(const QString& programDir)
+// The help pages as a fresh build lays them beside the program (a folder named by its bytes).
+bool CopyHelpPages(const std::string& programDir)
 {
     const QDir source(QFINDTESTDATA("../../resources/help"));
-    if (!source.exists() || !QDir().mkpath(programDir + "/help"))
+    std::error_code ec;
+    if (!source.exists() || !std::filesystem::create_directory(programDir + "/help", ec))
         return false;
     for (const QString& page : source.entryList({"*.html"}, QDir::Files))
-        if (!QFile::copy(source.filePath(page), programDir + "/help/" + page))
+        if (!std::filesystem::copy_file(LocalPath(source.filePath(page)), programDir + "/help/" + LocalPath(page), ec))
             return false;
     return true;
 }
@@ -387,20 +390,34 @@ void TestQuickHints::aboutScreenTakesTheNewHeaderFont()
 
 void TestQuickHints::helpOpensThePageOfTheScreenOnView()
 {
-    AppFixture p;
+    // In a folder named in Latin-1 (an old stick's), which is not text: the pages are found.
+    QTemporaryDir parent;
+    const std::string folder = LocalPath(parent.path()) + "/Jos\xe9 N\xfa\xf1" "ez";
+    QVERIFY(std::filesystem::create_directory(folder));
+    struct Remove {
+        std::string folder;
+        ~Remove() { std::filesystem::remove_all(folder); }
+    } remove{folder};
+    AppFixture p(folder);
     QVERIFY(p.WriteDataFile({0, 0, 1260, 960, 2}));
-    QVERIFY(CopyHelpPages(p.path));
+    QVERIFY(CopyHelpPages(p.folder));
     // A pipe in a font file's place, or later in a page's, is never waited on.
-    QVERIFY(::mkfifo(QFile::encodeName(p.path + "/smalle.fon"), 0600) == 0);
+    QVERIFY(::mkfifo((p.folder + "/smalle.fon").c_str(), 0600) == 0);
     QVERIFY(p.Start());
     TfrmMain& main = *p.main;
     for (int screen : {1, 2, 3, 4, 5, 6, 7, 8, 10})
-        QVERIFY(QFile::exists(p.path + "/help/" + HelpPageFor(screen)));
+        QVERIFY(std::filesystem::exists(p.folder + "/help/" + LocalPath(HelpPageFor(screen))));
 
     QTest::keyClick(&main, Qt::Key_F1);
     QVERIFY(HelpWindow() && HelpWindow()->isVisible());
     QCOMPARE(HelpWindow()->windowTitle(), QString("Lexory Help"));
     QCOMPARE(HelpPageShown(), p.path + "/help/wordlists.html");
+    auto* browser = HelpWindow()->findChild<QTextBrowser*>();
+    QVERIFY(browser->toPlainText().contains("Contents"));
+    // A link leads to the page beside it.
+    emit browser->anchorClicked(QUrl("index.html"));
+    QCOMPARE(HelpPageShown(), p.path + "/help/index.html");
+    QVERIFY(browser->toPlainText().contains("Word Search"));
     ClickBox(main, 7);
     QTest::mouseClick(p.options().bnSearch, Qt::LeftButton);
     QTest::keyClick(p.options().edSearch, Qt::Key_F1);  // with the focus in the search box
@@ -413,10 +430,10 @@ void TestQuickHints::helpOpensThePageOfTheScreenOnView()
     QCOMPARE(HelpPageShown(), p.path + "/help/about.html");
 
     // Without the pages the window says so rather than failing.
-    QVERIFY(QDir(p.path + "/help").removeRecursively());
+    QVERIFY(std::filesystem::remove_all(p.folder + "/help") > 0);
     ClickBox(main, BoxHelp);
     QVERIFY(HelpWindow()->isVisible() && HelpPageShown().isEmpty());
-    QVERIFY(QDir().mkpath(p.path + "/help") && ::mkfifo(QFile::encodeName(p.path + "/help/about.html"), 0600) == 0);
+    QVERIFY(std::filesystem::create_directory(p.folder + "/help") && ::mkfifo((p.folder + "/help/about.html").c_str(), 0600) == 0);
     ClickBox(main, BoxHelp);
     QVERIFY(HelpWindow()->isVisible() && HelpPageShown().isEmpty());
 }

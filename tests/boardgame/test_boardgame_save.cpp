@@ -40,7 +40,7 @@ private slots:
         fixture = std::make_unique<AppFixture>();
         QVERIFY(fixture->WriteDataFile());
         Start();
-        path = ProgramDir + "/LXQ_BoardGame.dat";
+        path = PathText(ProgramDir + "/LXQ_BoardGame.dat");
     }
     void cleanup() { fixture.reset(); }
 
@@ -85,7 +85,7 @@ private slots:
         }
         QCOMPARE(fixture->shown.last().Text, QStringLiteral("Error occurred while creating the board game file."));
         QCOMPARE(FileBytes(path), first);
-        QCOMPARE(QDir(ProgramDir).entryList({"*LXQ_BoardGame*"}, QDir::AllEntries | QDir::Hidden), QStringList{"LXQ_BoardGame.dat"});
+        QCOMPARE(QDir(PathText(ProgramDir)).entryList({"*LXQ_BoardGame*"}, QDir::AllEntries | QDir::Hidden), QStringList{"LXQ_BoardGame.dat"});
         // A save after the die was stopped leaves it stopped.
         QTest::mouseClick(screen->imDice[1], Qt::LeftButton);
         screen->bnSave->click();

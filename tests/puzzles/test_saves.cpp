@@ -1,7 +1,8 @@
 // Saved crosswords and word searches, driven as a user would: a puzzle in progress saved (a
 // 19 x 19 crossword, over an old file only when the user agrees, never lost to a failed write), the
 // program restarted with another puzzle on view, the saved one loaded back exactly as it was
-// and played on; a free-format crossword loaded with its header; a damaged file refused.
+// and played on; a free-format crossword loaded with its header; a damaged file refused. The
+// program's folder is named as an old stick names it, in Latin-1 ("Jos\xe9 N\xfa\xf1ez"), not text.
 
 #include "AppFixture.h"
 #include "FileBytes.h"
@@ -22,11 +23,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <filesystem>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 
 namespace {
+
+namespace fs = std::filesystem;
+
+// A folder named in Latin-1, as an old stick or a zip from another system gives it.
+const std::string OldFolderName = "Jos\xe9 N\xfa\xf1" "ez";
 
 // Kind, answer, typed letter and mark of every cell of the crossword on view.
 QStringList Cells()
@@ -63,11 +72,18 @@ class TestSaves : public QObject {
 private slots:
     void init()
     {
-        fixture = std::make_unique<AppFixture>();
+        QVERIFY(parent.isValid());
+        const std::string folder = LocalPath(parent.path()) + "/" + OldFolderName;
+        QVERIFY(fs::create_directory(folder));
+        fixture = std::make_unique<AppFixture>(folder);
         QVERIFY(fixture->WriteDataFile());
         Start();
     }
-    void cleanup() { fixture.reset(); }
+    void cleanup()
+    {
+        fixture.reset();
+        fs::remove_all(LocalPath(parent.path()) + "/" + OldFolderName);  // Qt cannot name it
+    }
 
     void crosswordSavedAndResumedAfterARestart()
     {
@@ -87,10 +103,11 @@ private slots:
         fixture->shown.clear();
         crosswords->bnSave->click();
         QCOMPARE(fixture->messages(), QStringList{"Crossword file has been saved."});
-        QCOMPARE(QFileInfo(ProgramDir + "/LXQ_CrossWord.dat").size(), qint64(SavedXWordSize));
-        QVERIFY(!QFile::exists(ProgramDir + "/LXQ_FreeFormat.dat"));
+        QCOMPARE(ProgramDir, fixture->folder);
+        QCOMPARE(fs::file_size(ProgramDir + "/LXQ_CrossWord.dat"), uintmax_t(SavedXWordSize));
+        QVERIFY(!fs::exists(ProgramDir + "/LXQ_FreeFormat.dat"));
         QVERIFY(crosswords->sgCross->hasFocus());
-        const QString path = ProgramDir + "/LXQ_CrossWord.dat";
+        const std::string path = ProgramDir + "/LXQ_CrossWord.dat";
         const QByteArray first = FileBytes(path);
 
         // Saved again after a change: the question first; "Cancel" writes nothing.
@@ -112,7 +129,11 @@ private slots:
         }
         QCOMPARE(fixture->messages(), QStringList({question, "Error occurred while creating the crossword file."}));
         QCOMPARE(FileBytes(path), first);
-        QCOMPARE(QDir(ProgramDir).entryList({"*LXQ_CrossWord*"}, QDir::AllEntries | QDir::Hidden), QStringList{"LXQ_CrossWord.dat"});
+        QStringList entries;
+        for (const auto& entry : fs::directory_iterator(ProgramDir))
+            entries << QString::fromStdString(entry.path().filename().string());
+        entries.sort();
+        QCOMPARE(entries, QStringList({"LXQ_CrossWord.dat", "Lexory.dat"}));
         // "O.K." replaces it; the first file is put back for the load below.
         crosswords->bnSave->click();
         QVERIFY(FileBytes(path) != first);
@@ -188,7 +209,7 @@ private slots:
         QCOMPARE(XWordGrid[0][2].Typed, "r");
 
         // A free record found in the regular file shows as free format, its type button checked.
-        QVERIFY(QFile::rename(ProgramDir + "/LXQ_FreeFormat.dat", ProgramDir + "/LXQ_CrossWord.dat"));
+        fs::rename(ProgramDir + "/LXQ_FreeFormat.dat", ProgramDir + "/LXQ_CrossWord.dat");
         crosswords->bnReturn->click();
         QTest::mouseClick(crosswords->lblXWordLines[0], Qt::LeftButton);
         crosswords->bnLoadExisting->click();
@@ -196,7 +217,7 @@ private slots:
         QVERIFY(crosswords->rbFree->isChecked());
         QCOMPARE(Preferences.XWordType, 1);
         crosswords->bnSave->click();  // saved to the free-format file again
-        QVERIFY(QFile::exists(ProgramDir + "/LXQ_FreeFormat.dat"));
+        QVERIFY(fs::exists(ProgramDir + "/LXQ_FreeFormat.dat"));
     }
 
     void wordSearchSavedAndResumedAfterARestart()
@@ -289,6 +310,7 @@ private:
         Start();
     }
 
+    QTemporaryDir parent;
     std::unique_ptr<AppFixture> fixture;
     TfrmCrosswords* crosswords = nullptr;
     TfrmWordSearch* search = nullptr;

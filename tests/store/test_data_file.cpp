@@ -686,17 +686,29 @@ TEST_F(DataFile, DamagedFileIsKeptAsideAndNeverWrittenOver)
         EXPECT_EQ(ReadAll(DataFilePath), AssembleDataFile());
     }
 
+    // Behind a link, the damaged file is kept beside the file the link leads to, and the link
+    // stays: the next save goes through it.
+    fs::create_directory(dir_ / "store");
+    WriteAll(dir_ / "store" / "mine.dat", second);
+    fs::remove(DataFilePath);
+    fs::create_symlink("store/mine.dat", DataFilePath);
+    ASSERT_EQ(LoadDataFile(), DataFileState::Damaged);
+    EXPECT_EQ(KeepDamagedDataFile(), (dir_ / "store" / "Lexory-damaged.dat").string());
+    EXPECT_EQ(ReadAll(dir_ / "store" / "Lexory-damaged.dat"), second);
+    ASSERT_TRUE(SaveDataFile());
+    EXPECT_TRUE(fs::is_symlink(DataFilePath));
+    EXPECT_EQ(ReadAll(dir_ / "store" / "mine.dat"), AssembleDataFile());
+    fs::remove(DataFilePath);
+
     if (::geteuid() == 0)
         return;  // root reads every file and writes into every folder
-    // A file the user may not read is damaged too; one that cannot be moved aside is never saved over.
+    // A damaged file that cannot be moved aside is never saved over.
     WriteAll(DataFilePath, second);
-    fs::permissions(DataFilePath, fs::perms::none);
-    EXPECT_EQ(LoadDataFile(), DataFileState::Damaged);
+    ASSERT_EQ(LoadDataFile(), DataFileState::Damaged);
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(KeepDamagedDataFile(), "");
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_FALSE(SaveDataFile());
-    fs::permissions(DataFilePath, fs::perms::owner_read);
     EXPECT_EQ(ReadAll(DataFilePath), second);
 }
 
@@ -743,10 +755,10 @@ TEST_F(DataFile, CustomWordsFollowTheBuiltInOnes)
     Bytes rec = BlankRecord();
     PutI32(&rec[kCategoryCountAt], 2);
     PutCategory(rec, 15, "Garage", {"Parts", "Tools"});
-    PutCategory(rec, 20, "Office", {"Desk"});
+    PutCategory(rec, 16, "Office", {"Desk"});
     PutI32(&rec[kWordCountAt], 4);
     PutWord(rec, 1, {"spanner", "llave", "", 1, 15, 1, 0, 1});
-    PutWord(rec, 2, {"stapler", "grapadora", "-s", 6, 20, 0, 1, 0});
+    PutWord(rec, 2, {"stapler", "grapadora", "-s", 6, 16, 0, 1, 0});
     PutWord(rec, 3, {"odd type", "tipo raro", "", 8, 15, 0, 0, 0});
     PutWord(rec, 4, {"negative type", "tipo negativo", "", -1, 15, 0, 0, 0});
     Apply(rec);
@@ -764,7 +776,7 @@ TEST_F(DataFile, CustomWordsFollowTheBuiltInOnes)
     const TWordRecord& stapler = WordTable[BuiltInWordCount + 2];
     EXPECT_EQ(stapler.Note, "-s");
     EXPECT_EQ(stapler.WordType, WordAdjective);
-    EXPECT_EQ(stapler.Category, 20);
+    EXPECT_EQ(stapler.Category, 16);
     EXPECT_EQ(stapler.LessCommon, 1);
     // A type outside 0..7 leaves the slot's type as it was.
     EXPECT_EQ(WordTable[BuiltInWordCount + 3].WordType, WordOther);
@@ -845,11 +857,12 @@ TEST_F(DataFile, WordNumberOutOfRangeIsNotMarked)
 
 TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
 {
-    // A file that reads: two sub-categories, ten, a nameless slot whose counts hold nothing.
+    // A file that reads: the full category table (nameless slots counted too), two sub-categories,
+    // ten, a nameless slot whose counts hold nothing.
     Bytes good = BlankRecord();
     good[0] = 1;
     PutI32(&good[92], 999);
-    PutI32(&good[kCategoryCountAt], 3);
+    PutI32(&good[kCategoryCountAt], 15);
     PutCategory(good, 15, "Garage", {"Parts", "Tools"});
     PutCategory(good, 16, "Big", {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
     PutCategory(good, 29, "Last", {"Only"});
@@ -862,6 +875,16 @@ TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
     ASSERT_EQ(LoadDataFile(), DataFileState::Read);
     EXPECT_EQ(WordCount, BuiltInWordCount + 3);
     EXPECT_EQ(CustomCategories[18].SubCount, 10);  // nothing there to lose: bounded
+    // As many words as a file holds: every one taken.
+    Bytes full = good;
+    PutI32(&full[kWordCountAt], 6000);
+    for (int k = 4; k <= 6000; ++k)
+        PutWord(full, k, {"w" + std::to_string(k), "p" + std::to_string(k), "", 0, 15, 0});
+    ResetStore();
+    WriteAll(DataFilePath, full);
+    ASSERT_EQ(LoadDataFile(), DataFileState::Read);
+    EXPECT_EQ(CustomWordCount, 6000);
+    EXPECT_EQ(WordTable[WordCount].English, "w6000");
 
     // Each of these would lose a name or words if read: the file is kept aside byte for byte.
     const std::vector<std::pair<std::string, std::function<void(Bytes&)>>> unfit = {
@@ -874,6 +897,7 @@ TEST_F(DataFile, VocabularyTheTablesCannotTakeWholeIsADamagedFile)
         {"7000 sub-categories", [](Bytes& r) { PutI32(CategoryAt(r, 15) + 52, 7000); }},
         {"-1 sub-categories", [](Bytes& r) { PutI32(CategoryAt(r, 29) + 52, -1); }},
         {"16 categories", [](Bytes& r) { PutI32(&r[kCategoryCountAt], 16); }},
+        {"one category short of its last word's", [](Bytes& r) { PutI32(&r[kCategoryCountAt], 14); }},
         {"-1 categories", [](Bytes& r) { PutI32(&r[kCategoryCountAt], -1); }},
         {"6001 words", [](Bytes& r) { PutI32(&r[kWordCountAt], 6001); }},
         {"-1 words", [](Bytes& r) { PutI32(&r[kWordCountAt], -1); }},
@@ -1027,6 +1051,14 @@ bool SavedAsAUser(const std::function<bool()>& save)
     return SavedInAChild(nobody ? User(nobody->pw_uid, {nobody->pw_gid}) : [] { return false; }, save);
 }
 
+// A start and a close of the program: a damaged file kept aside, then the save; its report.
+bool StartAndClose()
+{
+    if (LoadDataFile() == DataFileState::Damaged)
+        KeepDamagedDataFile();
+    return SaveDataFile();
+}
+
 TEST_F(DataFile, ReadOnlyFolderOrFileAsAUser)
 {
     Preferences.WindowWidth = 111;
@@ -1036,8 +1068,16 @@ TEST_F(DataFile, ReadOnlyFolderOrFileAsAUser)
     const Bytes after = AssembleDataFile();
     const struct stat owner = [&] { struct stat st {}; ::stat(DataFilePath.c_str(), &st); return st; }();
 
-    // A file the user made read-only, in a folder they may write: not replaced, the failure reported.
+    // A file the user may not read, in a folder they may write: no sign of damage, left where it
+    // is as it was, and the close reports.
     fs::permissions(dir_, fs::perms::all);
+    fs::permissions(DataFilePath, fs::perms::none);
+    EXPECT_FALSE(SavedAsAUser(StartAndClose));
+    fs::permissions(DataFilePath, fs::perms(0644));
+    EXPECT_EQ(ReadAll(DataFilePath), before);
+    EXPECT_EQ(OthersIn(dir_, "Lexory.dat"), std::vector<std::string>{});
+
+    // A file the user made read-only, in a folder they may write: not replaced, the failure reported.
     fs::permissions(DataFilePath, fs::perms(0444));
     EXPECT_FALSE(SavedAsAUser(SaveDataFile));
     EXPECT_EQ(ReadAll(DataFilePath), before);
@@ -1076,6 +1116,16 @@ TEST_F(DataFile, ReadOnlyFolderOrFileAsAUser)
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(ReadAll(DataFilePath), after);
     EXPECT_EQ(OthersIn(dir_, "Lexory.dat"), std::vector<std::string>{});
+
+    // The temporary of a save running under another user (here the first process's name: the
+    // user may not signal it) is never taken for one whose save ended.
+    const std::string running = ".Lexory.dat.lexory-1-0.tmp";
+    WriteAll(dir_ / running, Bytes(10, 1));
+    fs::permissions(dir_, fs::perms::all);
+    fs::permissions(DataFilePath, fs::perms(0666));
+    EXPECT_TRUE(SavedAsAUser(SaveDataFile));
+    EXPECT_EQ(OthersIn(dir_, "Lexory.dat"), std::vector<std::string>{running});
+    fs::remove(dir_ / running);
 
     if (::geteuid() != 0)
         GTEST_SKIP() << "two users sharing a folder need root to act them out";
@@ -1116,6 +1166,45 @@ TEST_F(DataFile, ReadOnlyFolderOrFileAsAUser)
     EXPECT_TRUE(saveAs(User(ben, {ben}), 405));
     EXPECT_EQ(file(), std::tuple(ann, ann, 0666u, true));
     EXPECT_EQ(OthersIn(dir_, "Lexory.dat"), std::vector<std::string>{});
+
+    // A setgid group folder where one member's first run made the file theirs alone: the next
+    // member's start takes it for no damage, leaves it byte for byte, and their close reports.
+    ASSERT_EQ(::chown(dir_.c_str(), 0, family), 0);
+    fs::permissions(dir_, fs::perms(02775));
+    ASSERT_EQ(::chown(DataFilePath.c_str(), ann, family), 0);
+    fs::permissions(DataFilePath, fs::perms(0600));
+    const Bytes annsFile = ReadAll(DataFilePath);
+    EXPECT_FALSE(SavedInAChild(User(ben, {ben, family}), StartAndClose));
+    EXPECT_EQ(ReadAll(DataFilePath), annsFile);
+    EXPECT_EQ(OthersIn(dir_, "Lexory.dat"), std::vector<std::string>{});
+
+    // A sticky folder everyone may write, where Ann planted the data file's name as a link to
+    // Ben's own file, or to one of his not there yet: Ben's run reads nothing through it and
+    // writes nothing there.
+    fs::permissions(dir_, fs::perms(01777));
+    const fs::path bens = dir_ / "ben";
+    fs::create_directory(bens);
+    Preferences.WindowWidth = 777;
+    ASSERT_TRUE(WriteFileRecord((bens / "profile").string(), AssembleDataFile()));
+    Preferences.WindowWidth = 0;
+    const Bytes bensFile = ReadAll(bens / "profile");
+    ASSERT_EQ(::chown(bens.c_str(), ben, ben), 0);
+    ASSERT_EQ(::chown((bens / "profile").c_str(), ben, ben), 0);
+    for (const char* target : {"profile", "new.dat"}) {
+        fs::remove(DataFilePath);
+        fs::create_symlink(bens / target, DataFilePath);
+        ASSERT_EQ(::lchown(DataFilePath.c_str(), ann, ann), 0);
+        EXPECT_FALSE(SavedInAChild(User(ben, {ben}), [] {
+            return LoadDataFile() != DataFileState::Refused || SaveDataFile() || WriteFileRecord(DataFilePath, {});
+        })) << target;
+        EXPECT_EQ(ReadAll(bens / "profile"), bensFile);
+        EXPECT_EQ(OthersIn(bens, "profile"), std::vector<std::string>{});
+        EXPECT_TRUE(fs::is_symlink(DataFilePath));
+    }
+    // His own link there is followed.
+    ASSERT_EQ(::lchown(DataFilePath.c_str(), ben, ben), 0);
+    EXPECT_TRUE(SavedInAChild(User(ben, {ben}), [] { return LoadDataFile() == DataFileState::None && SaveDataFile(); }));
+    EXPECT_EQ(ReadAll(bens / "new.dat").size(), kFileSize);
 }
 
 TEST_F(DataFile, WriteCutShortKeepsTheOldFile)
@@ -1276,14 +1365,16 @@ TEST_F(DataFile, TemporariesOfEndedSavesAreRemoved)
     const std::string left = ".Lexory.dat.lexory-" + std::to_string(ended) + "-0.tmp";
     const std::string inUse = ".Lexory.dat.lexory-" + std::to_string(::getppid()) + "-4.tmp";
     const std::string otherFile = ".LXQ_Board.dat.lexory-" + std::to_string(ended) + "-0.tmp";
-    // A user's own files named like temporaries: a dated backup, and the name an older save gave.
+    // A user's own files named like temporaries: a dated backup, the name an older save gave, and
+    // one with the program's mark but not hidden.
     const std::string backup = "Lexory.dat.20241209-1.tmp";
     const std::string older = "Lexory.dat." + std::to_string(ended) + "-0.tmp";
-    for (const std::string& name : {left, inUse, otherFile, backup, older, "." + backup})
+    const std::string shown = left.substr(1);
+    for (const std::string& name : {left, inUse, otherFile, backup, older, "." + backup, shown})
         WriteAll(dir_ / name, Bytes(100, 1));
     ASSERT_TRUE(SaveDataFile());
     EXPECT_FALSE(fs::exists(dir_ / left));
-    for (const std::string& name : {inUse, otherFile, backup, older, "." + backup})
+    for (const std::string& name : {inUse, otherFile, backup, older, "." + backup, shown})
         EXPECT_TRUE(fs::exists(dir_ / name)) << name;
 
 }

@@ -41,12 +41,18 @@ struct AppFixture {
         bool StayedUp = false;  // with escapeChoices: the choice outlasted Escape and the close box
     };
 
-    // The program folder: a new temporary one, or one the test names.
-    explicit AppFixture(const QString& folder = QString()) : path(folder.isEmpty() ? dir.path() : folder) {}
+    // The program folder: a new temporary one, or one the test names (as text, or by its bytes,
+    // which need not be text).
+    explicit AppFixture(const QString& folder = QString())
+        : path(folder.isEmpty() ? dir.path() : folder), folder(LocalPath(path))
+    {
+    }
+    explicit AppFixture(const std::string& folderBytes) : path(PathText(folderBytes)), folder(folderBytes) {}
     ~AppFixture() { Stop(); }
 
     QTemporaryDir dir;
-    QString path;
+    QString path;        // as text, for folders whose name is
+    std::string folder;  // as the file system names it
     std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TfrmShowMsg> message;
     QList<Shown> shown;          // every form shown, in order, across restarts
@@ -88,7 +94,7 @@ struct AppFixture {
         Preferences.AnswerLanguage = "S";
         Preferences.CommonFilter = 2;
         Preferences.LearnedFilter = 2;
-        DataFilePath = LocalPath(DataFile());
+        DataFilePath = folder + "/Lexory.dat";
         const bool ok = SaveDataFile();
         Preferences = TPreferences{};
         return ok;
@@ -124,7 +130,7 @@ struct AppFixture {
             const bool cancel = choice ? choiceAnswer == 0 : cancelQuestions && !form.bnCancel->isHidden();
             (cancel ? form.bnCancel : form.bnOK)->click();
         });
-        main = std::make_unique<TfrmMain>(path);
+        main = std::make_unique<TfrmMain>(folder);
         message = std::make_unique<TfrmShowMsg>(main.get());
         frmShowMsg = message.get();
         for (int screen : countingScreens)
