@@ -4,7 +4,9 @@
 # closed, a SIGTERM keeps the session, Quick Hints opens beside the window, a window-manager
 # resize stops at the minimum for the font size, a damaged data file is kept, and on small
 # screens and desktops with a panel the first-run window, frame and all, lies within the usable
-# area and its set-up can be confirmed. Every wait is bounded.
+# area and its set-up can be confirmed; beside a panel Quick Hints is in its place from its first
+# opening, a message comes above it, and a window as tall as the usable area keeps its height.
+# Every wait is bounded.
 # Usage: tools/desktop_test.sh PATH/TO/lexory [PATH/TO/desktop_panel]
 set -eu
 
