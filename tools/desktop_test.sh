@@ -4,7 +4,9 @@
 # closed, a SIGTERM keeps the session, Quick Hints opens beside the window, a window-manager
 # resize stops at the minimum for the font size, a damaged data file is kept, and on small
 # screens and desktops with a panel the first-run window, frame and all, lies within the usable
-# area and its set-up can be confirmed. Every wait is bounded.
+# area and its set-up can be confirmed; beside a panel Quick Hints is in its place from its first
+# opening, a message comes above it, and a window as tall as the usable area keeps its height.
+# Every wait is bounded.
 # Usage: tools/desktop_test.sh PATH/TO/lexory [PATH/TO/desktop_panel]
 set -eu
 
@@ -388,6 +390,49 @@ if [ -n "$panel_program" ]; then
     what="1366 x 768, a 44-pixel bottom panel"
     with_panel bottom 44 "0, 0, 1366, 724,"
     first_run_within 0 0 1366 724
+    # Beside a panel Quick Hints is kept above the other windows. Its frame is in its place from
+    # its first opening: over the foot of the 800 x 600 window, which has no room below it.
+    start
+    click_at 716 27  # Hints
+    wait_for 10 has_hints_window || fail "Quick Hints did not open beside the panel"
+    hints=$(hints_window)
+    wait_for 10 framed "$hints" || fail "openbox did not frame Quick Hints"
+    settle "$hints"
+    read_client "m" "$win"
+    set -- $(extents "$win")
+    main_frame="$((mx - $1)) $((my + mh + $4))" main_width=$((mw + $1 + $2))
+    read_client "h" "$hints"
+    set -- $(extents "$hints")
+    same_place "$((hx - $1)) $((hy + hh + $4))" "$main_frame" && near $((hw + $1 + $2)) "$main_width" ||
+        fail "Quick Hints' first frame ends at $((hx - $1)) $((hy + hh + $4)), $((hw + $1 + $2)) wide, not at $main_frame, $main_width wide"
+    # A message raised with Quick Hints open ("1000 x 720" is bigger than the room) lies above
+    # it, and its "O.K." takes the click.
+    stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*#//; s/,//g'; }
+    top_window() { printf '%d' "$(stacking | awk '{print $NF}')"; }
+    message_on_top() { [ "$(top_window)" != "$hints" ] && [ "$(top_window)" != "$win" ]; }
+    click_at 598 27   # Options
+    click_at 290 227  # "Screen Size : 1000 x 720"
+    wait_for 5 message_on_top || fail "the message lies under Quick Hints ($(stacking))"
+    message=$(top_window)
+    read_client "g" "$message"
+    xdotool mousemove $((gx + gw / 2)) $((gy + gh - 29)) click 1  # "O.K."
+    message_gone() { ! stacking | grep -q "$(printf '0x%x' "$message")"; }
+    wait_for 5 message_gone || fail "a click at the message's O.K. did not close it"
+    # The window is now as tall as the work area; it keeps that height, start after start.
+    settle "$win"
+    read_client "t" "$win"
+    set -- $(extents "$win")
+    [ $((ty - $3)) -eq 0 ] && [ $((ty + th + $4)) -eq 724 ] || fail "the window does not fill the work area's height"
+    for run in 1 2 3; do
+        kill -TERM "$apppid"
+        wait_stopped "SIGTERM at the work area's height"
+        start
+        read_client "n" "$win"
+        same_place "$nw $nh" "$tw $th" || fail "start $run gave a window of $nw x $nh, not $tw x $th"
+    done
+    kill -TERM "$apppid"
+    wait_stopped "SIGTERM at the work area's height"
+    step "beside the panel: Quick Hints in place, the message above it, the height kept"
     kill "$panelpid"; wait "$panelpid" 2>/dev/null || true
     what="1366 x 768, a 32-pixel top bar"
     with_panel top 32 "0, 32, 1366, 736,"

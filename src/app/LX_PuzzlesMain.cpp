@@ -4,6 +4,7 @@
 #include "CellDraw.h"
 #include "FilePaths.h"
 #include "FontScheme.h"
+#include "FrameWatch.h"
 #include "LX_Options.h"
 #include "LX_QuickHints.h"
 #include "LX_Upgrade.h"
@@ -187,9 +188,7 @@ void TfrmMain::FormCreate()
     new TfrmQuickHints(this);
     Screens[ScreenAbout] = new TfrmUpgrade(this);
 
-    frameWatch_ = new QTimer(this);
-    frameWatch_->setInterval(100);
-    connect(frameWatch_, &QTimer::timeout, this, &TfrmMain::PlaceOnceFramed);
+    frameWatch_ = new FrameWatch(this, [this] { PlaceOnceFramed(); });
 
     TimerStart = new QTimer(this);
     TimerStart->setInterval(1);
@@ -338,50 +337,38 @@ QMargins TfrmMain::PlacingFrame() const
 
 void TfrmMain::DefaultWindowSize()
 {
-    PlaceWhenFramed(WindowFrameMargins(this).isNull() ? PendingPlace::Default : PendingPlace::None);
+    PlaceWhenFramed(PendingPlace::Default);
     SetWindowPlacement(DefaultWindowPlacement(CurrentScreenFigures(), PlacingFrame()));
 }
 
 void TfrmMain::RestoreWindow()
 {
-    const QMargins frame = PlacingFrame();
-    PlaceWhenFramed(WindowFrameMargins(this).isNull() ? PendingPlace::Restored : PendingPlace::None);
-    const SavedGeometry saved{Preferences.WindowLeft, Preferences.WindowTop, Preferences.WindowWidth,
-                              Preferences.WindowHeight, Preferences.FontSizeMode};
-    SetWindowPlacement(RestoredWindowPlacement(saved, AllScreenFigures(), frame));
+    // Placed again once the frame is known, the window starts from the geometry as saved, not
+    // from what a usual frame left of it (start-up keeps that as the window's size meanwhile).
+    restoring_ = {Preferences.WindowLeft, Preferences.WindowTop, Preferences.WindowWidth, Preferences.WindowHeight,
+                  Preferences.FontSizeMode};
+    PlaceWhenFramed(PendingPlace::Restored);
+    SetWindowPlacement(RestoredWindowPlacement(restoring_, AllScreenFigures(), PlacingFrame()));
 }
 
 void TfrmMain::PlaceWhenFramed(PendingPlace pending)
 {
-    // Before the window manager has framed the window its frame is not known: the window is
-    // placed for a usual frame, and again, once, when its own is known.
-    // Some window managers frame a window without moving it: a bounded watch stands in for the
-    // move that would tell.
-    placeWhenFramed_ = pending;
-    if (pending == PendingPlace::None) {
-        frameWatch_->stop();
-        return;
-    }
-    framePolls_ = 0;
-    frameWatch_->start();
+    // Before the window manager has framed the window it is placed for a usual frame, and
+    // again, once, when its own is known.
+    placeWhenFramed_ = pending != PendingPlace::None && frameWatch_->Start() ? pending : PendingPlace::None;
+    if (placeWhenFramed_ == PendingPlace::None)
+        frameWatch_->Stop();
 }
 
 void TfrmMain::PlaceOnceFramed()
 {
-    if (placeWhenFramed_ == PendingPlace::None)
-        return;
-    if (WindowFrameMargins(this).isNull()) {
-        if (++framePolls_ >= 50)  // five seconds: no window manager frames it
-            PlaceWhenFramed(PendingPlace::None);
-        return;
-    }
     const PendingPlace pending = placeWhenFramed_;
     const int mode = Preferences.FontSizeMode;
     if (pending == PendingPlace::Default)
         DefaultWindowSize();
-    else
-        RestoreWindow();
-    PlaceWhenFramed(PendingPlace::None);
+    else if (pending == PendingPlace::Restored)
+        SetWindowPlacement(RestoredWindowPlacement(restoring_, AllScreenFigures(), PlacingFrame()));
+    placeWhenFramed_ = PendingPlace::None;
     if (startedUp_ && Preferences.FontSizeMode != mode) {
         // The font size follows the size the window now has: the page on view takes it.
         ApplyFontScheme();
@@ -390,12 +377,6 @@ void TfrmMain::PlaceOnceFramed()
         else
             ShowCurrentScreen();
     }
-}
-
-void TfrmMain::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    PlaceOnceFramed();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+class FrameWatch;
 class QFrame;
 class QTimer;
 class TScreenForm;
@@ -110,7 +111,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,8 +138,8 @@ private:
     bool closed_ = false;
     bool endingSession_ = false;
     PendingPlace placeWhenFramed_ = PendingPlace::None;
-    QTimer* frameWatch_ = nullptr;
-    int framePolls_ = 0;
+    SavedGeometry restoring_{};  // the saved geometry a restore pending on the frame places
+    FrameWatch* frameWatch_ = nullptr;
     MinimumSize smallest_ = SmallestWindowSize;  // below 800 x 600 only on a screen too small for it
 };
 

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "FontScheme.h"
+#include "FrameWatch.h"
 #include "LX_Options.h"
 #include "LX_PuzzlesMain.h"
 #include "Platform.h"
@@ -47,6 +48,12 @@ TfrmQuickHints::TfrmQuickHints(TfrmMain* main) : QWidget(main, Qt::Window), main
     lblTest->hide();
 
     connect(bnClose, &QPushButton::clicked, this, &TfrmQuickHints::bnCloseClick);
+    // At its first opening the window is placed with the main window's frame; once it has its
+    // own, the frame goes where the rule put it.
+    frameWatch_ = new FrameWatch(this, [this] {
+        if (QuickHintsOpen && Positioned)
+            SetFrameGeometry(placed_);
+    });
     hide();
 }
 
@@ -121,7 +128,9 @@ void TfrmQuickHints::Place()
         PlaceQuickHints(frame, main_->height(), UsableAreaShowing(AllScreenFigures(), frame), PageHeight);
     if (p.MainMoved)
         MoveWindowFrame(main_, {frame.left(), p.MainTop});
-    SetFrameGeometry(p.Hints);
+    placed_ = p.Hints;
+    SetFrameGeometry(placed_);
+    frameWatch_->Start();
     if (!isVisible())
         show();
 }
@@ -194,6 +203,7 @@ void TfrmQuickHints::FormHide()
         return;
     Positioned = 0;
     QuickHintsOpen = 0;
+    frameWatch_->Stop();
     // Sizing a maximised window would take it out of maximised at that size.
     if (SavedMainHeight == 0 || Maximised(main_))
         return;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class FrameWatch;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -53,6 +54,8 @@ private:
     void FormHide();
 
     TfrmMain* main_;
+    FrameWatch* frameWatch_;
+    QRect placed_;  // the frame the rule gave the window
     bool changingFlags_ = false;
     int topicScreen_ = 0;
     int topicSubMode_ = 0;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TfrmShowMsg* frmShowMsg = nullptr;
 std::array<QString, 5> ChoiceOptions;
@@ -54,6 +55,23 @@ void CentreOnMainWindow(QWidget* form)
     form->move(main.left() + (main.width() - form->width()) / 2, main.top() + (main.height() - form->height()) / 2);
 }
 
+// The form stands above every window of the program. A window kept above the others (Quick
+// Hints on a desktop with a panel) would cover it: the form is kept above too, and belongs to
+// that window, which window managers keep beneath the windows that belong to it.
+void StandAboveProgramWindows(QWidget* form)
+{
+    QWidget* owner = MainWindow;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != form && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            owner = window;
+    const bool onTop = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop != form->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        form->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    form->winId();
+    if (owner && owner->windowHandle())
+        form->windowHandle()->setTransientParent(owner->windowHandle());
+}
+
 int Run(TfrmShowMsg* form)
 {
     QApplication::restoreOverrideCursor();
@@ -62,6 +80,7 @@ int Run(TfrmShowMsg* form)
         Answer(*form);
         return form->result();
     }
+    StandAboveProgramWindows(form);
     return form->exec();
 }
 
@@ -150,6 +169,13 @@ void TfrmShowMsg::reject()
 {
     if (rgMessages->isHidden())
         QDialog::reject();
+}
+
+void TfrmShowMsg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
 }
 
 void TfrmShowMsg::rgMessagesClick()

@@ -42,6 +42,9 @@ public:
     // Escape and the close box: a message closes as before, a choice stays up until an option
     // is chosen and "O.K." pressed.
     void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TfrmShowMsg* frmShowMsg;
