@@ -1,13 +1,13 @@
 #include "FilePaths.h"
 
+#include "RecordIO.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,22 +41,11 @@ std::string ProgramFolder()
 
 bool ReadWholeFile(const std::string& path, QByteArray& out, qsizetype limit)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    // Sized first; the record reader then takes only a plain file of at least that size.
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= limit;
-    out.clear();
-    char chunk[65536];
-    while (ok) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n >= 0 && out.size() + n <= limit;
-        if (n <= 0)
-            break;
-        out.append(chunk, n);
-    }
-    ::close(fd);
-    return ok;
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > limit)
+        return false;
+    out.resize(static_cast<qsizetype>(st.st_size));
+    return ReadFileRecord(path, std::span(reinterpret_cast<uint8_t*>(out.data()), static_cast<size_t>(out.size()))) ==
+           FileRead::Read;
 }

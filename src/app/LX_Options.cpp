@@ -229,7 +229,7 @@ TfrmMain* TfrmOptions::Main() const
 
 int TfrmOptions::PixelsPerInch() const
 {
-    return CurrentScreenFigures().PixelsPerInch;
+    return ScreenPixelsPerInch();
 }
 
 int TfrmOptions::CheckedFontMode() const

@@ -129,7 +129,7 @@ TfrmMain::~TfrmMain()
 
 int TfrmMain::PixelsPerInch() const
 {
-    return CurrentScreenFigures().PixelsPerInch;
+    return ScreenPixelsPerInch();
 }
 
 void TfrmMain::FormCreate()

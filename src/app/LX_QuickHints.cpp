@@ -162,7 +162,7 @@ void TfrmQuickHints::SetFrameGeometry(const QRect& frame)
 
 void TfrmQuickHints::FormResize()
 {
-    const int dpi = CurrentScreenFigures().PixelsPerInch;
+    const int dpi = ScreenPixelsPerInch();
     // The memo's margins: 2 pixels each side up to 96 pixels per inch, else 5 left and 3 right.
     const bool plainDpi = dpi <= 96;
     const QFontMetrics fm(font());

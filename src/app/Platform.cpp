@@ -162,6 +162,14 @@ ScreenFigures CurrentScreenFigures()
     return screens.empty() ? ScreenFigures{} : screens.front();
 }
 
+int ScreenPixelsPerInch()
+{
+    if (!ScreensOverride.empty())
+        return ScreensOverride.front().PixelsPerInch;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInch()) : ScreenFigures{}.PixelsPerInch;
+}
+
 std::vector<ScreenFigures> AllScreenFigures()
 {
     if (!ScreensOverride.empty())

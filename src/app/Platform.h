@@ -32,6 +32,9 @@ ScreenFigures CurrentScreenFigures();
 std::vector<ScreenFigures> AllScreenFigures();
 // A test's desktop of one screen, or of several (the primary first); nullopt for the real one.
 void SetScreenFiguresOverride(std::optional<ScreenFigures> figures);
+// The primary screen's pixels per inch, as CurrentScreenFigures gives it, without asking the
+// desktop for its work areas (asked on every resize).
+int ScreenPixelsPerInch();
 void SetScreensOverride(std::vector<ScreenFigures> screens);
 
 // The work areas a desktop publishes, in device pixels: one for each monitor (in the desktop's

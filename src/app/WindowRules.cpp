@@ -79,14 +79,6 @@ int ScreenShowingTitleBar(const std::vector<ScreenFigures>& screens, int left, i
     return best;
 }
 
-QRect UsableAreaShowing(const std::vector<ScreenFigures>& screens, const QRect& frame)
-{
-    if (screens.empty())
-        return {};
-    const int shown = ScreenShowingTitleBar(screens, frame.left(), frame.top(), frame.width());
-    return UsableArea(screens[std::max(shown, 0)]);
-}
-
 namespace {
 // The screen a saved frame place belongs to: the one showing its title bar, else the primary.
 const ScreenFigures& ScreenHolding(const std::vector<ScreenFigures>& screens, int left, int top, int width)
@@ -95,6 +87,11 @@ const ScreenFigures& ScreenHolding(const std::vector<ScreenFigures>& screens, in
     return screens[std::max(held, 0)];
 }
 }  // namespace
+
+QRect UsableAreaShowing(const std::vector<ScreenFigures>& screens, const QRect& frame)
+{
+    return screens.empty() ? QRect() : UsableArea(ScreenHolding(screens, frame.left(), frame.top(), frame.width()));
+}
 
 QPoint WindowPlaceOnScreens(const std::vector<ScreenFigures>& screens, int left, int top, int width, int height,
                             const QMargins& frame)
