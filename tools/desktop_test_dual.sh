@@ -30,16 +30,7 @@ fail() {
     [ -s "$work/program.log" ] && sed 's/^/  program: /' "$work/program.log"
     exit 1
 }
-wait_for() {
-    tries=$(($1 * 10))
-    shift
-    while [ "$tries" -gt 0 ]; do
-        if "$@" >/dev/null 2>&1; then return 0; fi
-        sleep 0.1
-        tries=$((tries - 1))
-    done
-    return 1
-}
+. "$(dirname "$0")/desktop_lib.sh"
 
 cat >"$work/xorg.conf" <<'EOF'
 Section "ServerFlags"
@@ -102,30 +93,16 @@ apppid=$!
 pids="$apppid $pids"
 wait_for 30 sh -c "xdotool search --onlyvisible --name '^Lexory$'" || fail "the main window did not appear"
 win=$(xdotool search --onlyvisible --name '^Lexory$' | head -n 1)
-wait_for 10 sh -c "xprop -id $win _NET_FRAME_EXTENTS | grep -q =" || fail "openbox did not frame the main window"
-client() { xwininfo -id "$win" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print x, y, w, h}'; }
-# A busy machine may pause the program between its moves: wait for three equal readings.
-last= same=0 tries=60
+wait_for 10 framed "$win" || fail "openbox did not frame the main window"
 sleep 1
-while [ "$same" -lt 2 ]; do
-    [ "$tries" -gt 0 ] || fail "the main window never settled"
-    now=$(client)
-    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
-    last=$now tries=$((tries - 1))
-    sleep 0.3
-done
-set -- $(client) $(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-x=$1 y=$2 w=$3 h=$4
-left=$((x - $5)) top=$((y - $7)) right=$((x + w + $6)) bottom=$((y + h + $8))
-[ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ "$right" -le 1366 ] && [ "$bottom" -le 727 ] ||
-    fail "the first-run frame from $left $top to $right $bottom is not within the primary monitor's 0 0 1366 727"
+settle "$win"
+what="two monitors, a 41-pixel panel on the primary one"
+frame_within 0 0 1366 727
+read_client "" "$win"
 
 # "Continue" stands 24 pixels above the bottom, on the overview and on the set-up page.
-for page in 1 2; do
-    xdotool mousemove $((x + w / 2)) $((y + h - 24)) click 1
-    sleep 1.5
-done
+click_at $((w / 2)) $((h - 24))
+click_at $((w / 2)) $((h - 24))
 kill -TERM "$apppid"
 wait_for 20 sh -c "! kill -0 $apppid" || fail "the program did not end"
 [ "$(od -An -tu1 -N1 "$work/program/Lexory.dat" | tr -d ' ')" = 1 ] || fail "the set-up page was not confirmed"
